@@ -11,7 +11,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
 add_compile_options(
     -Wall -Wextra -Werror -Wshadow -Wnon-virtual-dtor -Wimplicit-fallthrough
-    -Wno-missing-designated-field-initializers
+    -Wno-missing-field-initializers
     # Line tables are enough for the error dialog's stack trace, whose reader wants DWARF 4.
     -gdwarf-4 -gline-tables-only -ffile-prefix-map=${CMAKE_SOURCE_DIR}/=
     "SHELL:-Xclang -fno-pch-timestamp")

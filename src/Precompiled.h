@@ -1,5 +1,12 @@
 #pragma once
 
+// This standard library's stable_sort calls a function that the library itself marks as deprecated.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wdeprecated-declarations"
+#include <algorithm>
+#include <memory>
+#pragma clang diagnostic pop
+
 #include <boost/describe.hpp>
 #include <fmt/format.h>
 #include <glm/glm.hpp>
@@ -7,7 +14,6 @@
 #include <sigc++/signal.h>
 #include <tsl/ordered_map.h>
 
-#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
@@ -15,7 +21,6 @@
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <memory>
 #include <optional>
 #include <set>
 #include <span>

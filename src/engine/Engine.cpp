@@ -1,0 +1,127 @@
+#include "engine/Engine.h"
+
+#include "engine/base/Scheduler.h"
+#include "engine/input/PointerRouter.h"
+#include "engine/platform/Random.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Stage.h"
+#include "engine/ui/Canvas.h"
+
+namespace Quillmere {
+
+struct Engine::Systems {
+    Engine& engine;
+    ComponentRegistry components;
+    Scope scope;
+    Scheduler routines{engine._time, engine._platform.clock, engine._log};
+    Stage stage{engine._log};
+    SceneManager scenes{engine};
+    PointerRouter pointers{engine};
+    Renderer renderer{engine};
+
+    explicit Systems(Engine& owner) : engine(owner) {}
+};
+
+Engine::Engine(const Platform& platform, Log& log)
+    : _platform(platform),
+      _log(log),
+      _assets(std::make_unique<AssetStore>(platform.assets, platform.codecs)),
+      _systems(std::make_unique<Systems>(*this)) {
+    Components().AddElements<Camera, SortingGroup, SpriteRenderer>();
+    Components().AddElements<Canvas>();
+
+    Scope& scope = ApplicationScope();
+    scope.Bind(*this);
+    scope.Bind(log);
+    scope.Bind(platform.random);
+    scope.Bind(Assets());
+    scope.Bind(Routines());
+    scope.Bind(Scenes());
+}
+
+Engine::~Engine() {
+    Shutdown();
+}
+
+void Engine::RunFrame(float seconds) {
+    const float delta = std::clamp(seconds, 0.0f, FrameTime::MAX_DELTA);
+    _time = {_time.index + 1, delta, _time.elapsed + delta};
+    Stage& stage = GetStage();
+
+    Pointers().Dispatch();
+
+    for (const auto& finishLoad : Assets().TakeRequests()) _log.Catching(finishLoad);
+    Scenes().FinishRequests();
+
+    stage.RunStarts();
+
+    for (const auto& tick : _tickers) _log.Catching(tick);
+    stage.RunUpdates(delta);
+
+    Routines().Tick();
+
+    stage.RunLateUpdates(delta);
+    stage.RunStarts();
+    stage.RunDestructions();
+}
+
+void Engine::AddTicker(std::function<void()> tick) {
+    _tickers.push_back(std::move(tick));
+}
+
+void Engine::SetPaused(bool paused) {
+    if (std::exchange(_isPaused, paused) == paused) return;
+    for (Scene* scene : Scenes().Activated()) GetStage().AnnouncePause(scene->Root(), paused);
+}
+
+void Engine::Shutdown() {
+    _tickers.clear();
+    Routines().StopAll();
+    Scenes().Shutdown();
+    Routines().StopAll();
+    Assets().TakeRequests();
+}
+
+void Engine::SetScreen(const Screen& screen) {
+    if (screen == _screen || screen.size.x <= 0 || screen.size.y <= 0) return;
+    _screen = screen;
+    _log.Catching([this] { OnScreenChanged.Raise(); });
+}
+
+AssetStore& Engine::Assets() const {
+    return *_assets;
+}
+
+ComponentRegistry& Engine::Components() const {
+    return _systems->components;
+}
+
+Scope& Engine::ApplicationScope() const {
+    return _systems->scope;
+}
+
+Scheduler& Engine::Routines() const {
+    return _systems->routines;
+}
+
+Stage& Engine::GetStage() const {
+    return _systems->stage;
+}
+
+SceneManager& Engine::Scenes() const {
+    return _systems->scenes;
+}
+
+PointerRouter& Engine::Pointers() const {
+    return _systems->pointers;
+}
+
+Renderer& Engine::GetRenderer() const {
+    return _systems->renderer;
+}
+
+}  // namespace Quillmere

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/base/Log.h"
+#include "engine/base/Time.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Window.h"
+
+namespace Quillmere {
+
+class AssetStore;
+class ComponentRegistry;
+class PointerRouter;
+class Renderer;
+class SceneManager;
+class Scheduler;
+class Scope;
+class Stage;
+
+// Owns the engine's systems and runs them, frame by frame, in their fixed order.
+class Engine {
+public:
+    Event<> OnScreenChanged;
+
+    Engine(const Platform& platform, Log& log);
+    ~Engine();
+
+    // Everything but drawing, which the caller asks of the renderer when somebody is looking.
+    void RunFrame(float seconds);
+    // Runs every frame, before the components' updates.
+    void AddTicker(std::function<void()> tick);
+    // Tells every component that the application has gone to the background, or has come back.
+    void SetPaused(bool paused);
+    bool IsPaused() const { return _isPaused; }
+    // Destroys every scene and stops all that runs. Call it while the services that they use still exist.
+    void Shutdown();
+
+    const FrameTime& Time() const { return _time; }
+    const Screen& GetScreen() const { return _screen; }
+    void SetScreen(const Screen& screen);
+    // Frames per second; none leaves the pace to the display.
+    std::optional<int> FrameRateCap() const { return _frameRateCap; }
+    void SetFrameRateCap(std::optional<int> cap) { _frameRateCap = cap; }
+
+    const Platform& GetPlatform() const { return _platform; }
+    Log& GetLog() const { return _log; }
+    AssetStore& Assets() const;
+    ComponentRegistry& Components() const;
+    Scope& ApplicationScope() const;
+    Scheduler& Routines() const;
+    Stage& GetStage() const;
+    SceneManager& Scenes() const;
+    PointerRouter& Pointers() const;
+    Renderer& GetRenderer() const;
+
+private:
+    struct Systems;
+
+    Platform _platform;
+    Log& _log;
+    FrameTime _time;
+    Screen _screen;
+    std::optional<int> _frameRateCap;
+    bool _isPaused = false;
+    std::vector<std::function<void()>> _tickers;
+    std::unique_ptr<AssetStore> _assets;
+    std::unique_ptr<Systems> _systems;
+};
+
+}  // namespace Quillmere

@@ -1,0 +1,139 @@
+#include "engine/render/Atlas.h"
+
+#define STB_RECT_PACK_IMPLEMENTATION
+#include <stb/stb_rect_pack.h>
+
+namespace Quillmere {
+namespace {
+
+constexpr int PAGE_SIZE = 2048;
+// A larger picture gets a texture of its own.
+constexpr int MAX_PACKED_SIZE = 1024;
+
+Pixel PixelAt(const Bitmap& bitmap, glm::ivec2 at) {
+    at = glm::clamp(at, glm::ivec2(0), bitmap.size - 1);
+    return bitmap.pixels[at.y * bitmap.size.x + at.x];
+}
+
+template <class Shader>
+Bitmap Paint(glm::ivec2 size, Shader shade) {
+    Bitmap bitmap{size};
+    bitmap.pixels.reserve(size.x * size.y);
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) bitmap.pixels.push_back(shade(glm::ivec2(x, y)));
+    }
+    return bitmap;
+}
+
+Bitmap Halve(const Bitmap& bitmap) {
+    return Paint((bitmap.size + 1) / 2, [&](glm::ivec2 at) {
+        glm::ivec4 sum(2);
+        for (const glm::ivec2 corner : {glm::ivec2(0, 0), {1, 0}, {0, 1}, {1, 1}}) {
+            sum += glm::ivec4(PixelAt(bitmap, at * 2 + corner));
+        }
+        return Pixel(sum / 4);
+    });
+}
+
+// Repeats the outermost pixels once, so that filtering at the edge never reaches a neighbour.
+Bitmap Extrude(const Bitmap& bitmap) {
+    return Paint(bitmap.size + 2, [&](glm::ivec2 at) { return PixelAt(bitmap, at - 1); });
+}
+
+Bitmap WithClearRim(const Bitmap& bitmap) {
+    return Paint(bitmap.size + 2, [&](glm::ivec2 at) {
+        const bool isRim = at.x == 0 || at.y == 0 || at.x > bitmap.size.x || at.y > bitmap.size.y;
+        return isRim ? Pixel(0) : PixelAt(bitmap, at - 1);
+    });
+}
+
+}  // namespace
+
+struct Atlas::Page {
+    TextureID texture;
+    stbrp_context packer{};
+    std::array<stbrp_node, PAGE_SIZE> skyline{};
+
+    explicit Page(TextureID id) : texture(id) {
+        stbrp_init_target(&packer, PAGE_SIZE, PAGE_SIZE, skyline.data(), PAGE_SIZE);
+    }
+
+    std::optional<glm::ivec2> Reserve(glm::ivec2 size) {
+        stbrp_rect rect{.w = size.x, .h = size.y};
+        if (!stbrp_pack_rects(&packer, &rect, 1)) return std::nullopt;
+        return glm::ivec2(rect.x, rect.y);
+    }
+};
+
+std::size_t Atlas::Copies::LevelFor(float magnification) const {
+    std::size_t level = 0;
+    for (float shrink = density / magnification; shrink >= 2 && level + 1 < regions.size(); shrink /= 2)
+        ++level;
+    return level;
+}
+
+Atlas::Atlas(Graphics& graphics, AssetStore& assets) : _graphics(graphics), _assets(assets) {}
+
+Atlas::~Atlas() = default;
+
+const Atlas::Region* Atlas::FindSprite(const Sprite& sprite, float magnification) {
+    Copies& copies = _sprites[&sprite];
+    if (const auto& region = copies.regions[copies.LevelFor(magnification)]) return &*region;
+    if (std::exchange(copies.isBroken, true)) return nullptr;
+
+    Bitmap bitmap = Decode(sprite);
+    copies.isBroken = false;
+    copies.density = static_cast<float>(bitmap.size.x) / sprite.size.x;
+    const std::size_t level = copies.LevelFor(magnification);
+    for (std::size_t i = 0; i < level; ++i) bitmap = Halve(bitmap);
+    return &copies.regions[level].emplace(Place(bitmap));
+}
+
+const Atlas::Glyph& Atlas::FindGlyph(const Font& font, char32_t letter, int pixelSize, int outline) {
+    const std::uint64_t key =
+        std::uint64_t{letter} << 32 | static_cast<std::uint32_t>(pixelSize << 16 | outline);
+    const auto [entry, isNew] = _glyphs[&font].try_emplace(key);
+    if (!isNew) return entry->second;
+
+    const Font::Glyph glyph = font.Rasterize(letter, pixelSize, outline);
+    if (!glyph.bitmap.pixels.empty()) {
+        const Bitmap bitmap = WithClearRim(glyph.bitmap);
+        const glm::vec2 lowerLeft(glyph.offset.x - 1, glyph.offset.y + 1 - bitmap.size.y);
+        entry->second = {Place(bitmap), {lowerLeft, lowerLeft + glm::vec2(bitmap.size)}};
+    }
+    return entry->second;
+}
+
+const Atlas::Region& Atlas::White() {
+    if (!_white) _white = Place({{1, 1}, {Pixel(255)}});
+    return *_white;
+}
+
+Bitmap Atlas::Decode(const Sprite& sprite) const {
+    const auto bytes = _assets.ReadFile(sprite.address);
+    if (!bytes) throw Error("{} is listed but missing.", sprite.address);
+    return _assets.GetCodecs().DecodePng(*bytes);
+}
+
+Atlas::Region Atlas::Place(const Bitmap& bitmap) {
+    if (std::max(bitmap.size.x, bitmap.size.y) > MAX_PACKED_SIZE) {
+        const TextureID texture = _graphics.CreateTexture(bitmap.size);
+        _graphics.Upload(texture, {0, 0}, bitmap);
+        return {texture, {0, 1}, {1, 0}};
+    }
+
+    const Bitmap padded = Extrude(bitmap);
+    for (std::size_t i = 0;; ++i) {
+        if (i == _pages.size())
+            _pages.push_back(std::make_unique<Page>(_graphics.CreateTexture(glm::ivec2(PAGE_SIZE))));
+        const auto corner = _pages[i]->Reserve(padded.size);
+        if (!corner) continue;
+
+        _graphics.Upload(_pages[i]->texture, *corner, padded);
+        const glm::vec2 first = glm::vec2(*corner + 1) / float{PAGE_SIZE};
+        const glm::vec2 last = glm::vec2(*corner + 1 + bitmap.size) / float{PAGE_SIZE};
+        return {_pages[i]->texture, {first.x, last.y}, {last.x, first.y}};
+    }
+}
+
+}  // namespace Quillmere

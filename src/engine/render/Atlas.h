@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <memory>
+#include <unordered_map>
+
+#include "engine/platform/Codecs.h"
+#include "engine/render/Sprite.h"
+
+namespace Quillmere {
+
+// Packs sprites and glyphs into a few large textures as they are first drawn, so that a frame takes few
+// calls.
+class Atlas {
+public:
+    struct Region {
+        TextureID texture{};
+        glm::vec2 lowerLeft{};  // texture coordinates
+        glm::vec2 upperRight{};
+    };
+    struct Glyph {
+        Region region;
+        Rect rect;  // pixels from the pen, y up; empty for a blank
+    };
+
+    Atlas(Graphics& graphics, AssetStore& assets);
+    ~Atlas();
+
+    // A copy of the picture that suits its magnification, in screen pixels per design pixel.
+    // A picture that cannot be read throws once and gives null from then on.
+    const Region* FindSprite(const Sprite& sprite, float magnification);
+    const Glyph& FindGlyph(const Font& font, char32_t letter, int pixelSize, int outline);
+    const Region& White();
+
+private:
+    struct Page;
+    // Each copy is half as wide as the one before: the device has no mipmaps, and shrinks well only by half.
+    struct Copies {
+        float density = 0;  // texels per design pixel; 0 until the picture has been read
+        bool isBroken = false;
+        std::array<std::optional<Region>, 4> regions;
+
+        std::size_t LevelFor(float magnification) const;
+    };
+
+    Bitmap Decode(const Sprite& sprite) const;
+    Region Place(const Bitmap& bitmap);
+
+    Graphics& _graphics;
+    AssetStore& _assets;
+    std::vector<std::unique_ptr<Page>> _pages;
+    std::unordered_map<const Sprite*, Copies> _sprites;
+    std::map<const Font*, std::unordered_map<std::uint64_t, Glyph>> _glyphs;
+    std::optional<Region> _white;
+};
+
+}  // namespace Quillmere

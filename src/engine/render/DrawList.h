@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/render/Atlas.h"
+
+namespace Quillmere {
+
+// One frame's triangles, back to front, gathered into as few draw calls as their order allows.
+//
+// Shapes are given in a node's own units with its transform to the world (or to the screen, under a canvas).
+// What lies outside the screen is dropped, and its picture is never read.
+class DrawList {
+public:
+    struct Pen {
+        const Font& font;
+        float size;
+        float outline;  // how far the letters' shapes are grown
+        Color color;
+    };
+
+    explicit DrawList(Atlas& atlas) : _atlas(atlas) {}
+
+    void Begin(glm::vec2 screenSize);
+    // Applies to what is added from now on. The clip rectangle is in screen pixels.
+    void SetView(const Affine& toScreen, const std::optional<Rect>& clip);
+
+    void AddSolid(const Affine& toWorld, const Rect& rect, Color color);
+    // `part` is the fraction of the picture, and of the rectangle, that is drawn.
+    void AddSprite(const Sprite& sprite, const Affine& toWorld, const Rect& rect, Color color,
+                   const Rect& part = {{0, 0}, {1, 1}});
+    // Stretches only the picture's middle. Its rim is drawn at `rimScale` units per design pixel.
+    void AddSliced(const Sprite& sprite, const Affine& toWorld, const Rect& rect, Color color,
+                   float rimScale = 1, const Rect& part = {{0, 0}, {1, 1}});
+
+    struct Letter {
+        char32_t code;
+        glm::vec2 position;  // on the baseline
+    };
+    void AddLetters(std::span<const Letter> letters, const Pen& pen, const Affine& toWorld);
+
+    std::size_t DrawCalls() const { return _batches.size(); }
+    void Submit(Graphics& graphics);
+
+private:
+    struct Batch {
+        TextureID texture;
+        std::optional<Rect> clip;
+        std::size_t firstVertex;
+    };
+
+    bool IsVisible(const Affine& toScreen, const Rect& rect, Color color) const;
+    void AddQuad(const Atlas::Region& region, const Rect& part, const Affine& toScreen, const Rect& rect,
+                 Color color);
+
+    Atlas& _atlas;
+    glm::vec2 _screenSize{};
+    Affine _toScreen;
+    std::optional<Rect> _clip;
+    std::vector<Vertex> _vertices;
+    std::vector<int> _quadIndices;
+    std::vector<Batch> _batches;
+};
+
+}  // namespace Quillmere

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/DrawOrder.h"
+
+namespace Quillmere {
+
+// Draws the loaded scenes: the world through the main camera, then the canvases.
+class Renderer {
+public:
+    explicit Renderer(Engine& engine);
+
+    // Null while no scene has a camera; the world is then neither drawn nor touched.
+    Camera* MainCamera() const { return _camera.Get(); }
+    void SetMainCamera(Camera& camera) { _camera = &camera; }
+
+    // The first half of Draw: everything but talking to the device about this frame.
+    const DrawList& BuildDrawList();
+    // Leaves it to the caller to present the frame, or to read it back.
+    void Draw();
+
+private:
+    Engine& _engine;
+    Atlas _atlas;
+    DrawList _list{_atlas};
+    DrawOrder _order;
+    Handle<Camera> _camera;
+};
+
+}  // namespace Quillmere

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+#include "engine/scene/AssetStore.h"
+
+namespace Quillmere {
+
+// A baked picture's measures. Its pixels stay on disk until it is first drawn.
+struct Sprite {
+    std::string address;
+    glm::vec2 size{};  // design pixels: the UI's own units
+    glm::vec2 pivot{0.5f};
+    Edges border;  // the rim that nine-slicing does not stretch
+    float pixelsPerUnit = 1;
+
+    // "UI/Card" is at "Assets/Sprites/UI/Card.png".
+    static std::string AddressOf(std::string_view name);
+    static std::unique_ptr<Sprite> Load(AssetStore& assets, const std::string& address);
+
+    // The picture round its pivot, in world units.
+    Rect WorldRect() const { return {-pivot * size / pixelsPerUnit, (1.0f - pivot) * size / pixelsPerUnit}; }
+};
+
+}  // namespace Quillmere
