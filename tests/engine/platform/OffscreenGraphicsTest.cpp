@@ -28,9 +28,9 @@ struct OffscreenGraphicsTest : testing::TestWithParam<const char*> {
 };
 
 TEST_P(OffscreenGraphicsTest, BlendsTintsAndClipsFromTheUpperLeft) {
-    const TextureID texture = graphics.CreateTexture({1, 2});
-    graphics.Upload(texture, {0, 0}, {{1, 1}, {{128, 0, 0, 128}}});
-    graphics.Upload(texture, {0, 1}, {{1, 1}, {{0, 255, 0, 255}}});
+    const TextureID texture = graphics.CreateTexture({8, 8});
+    graphics.Upload(texture, {0, 0}, {{8, 4}, std::vector(8 * 4, Pixel(128, 0, 0, 128))});
+    graphics.Upload(texture, {0, 4}, {{8, 4}, std::vector(8 * 4, Pixel(0, 255, 0, 255))});
     graphics.Clear({0, 0, 1});
     Cover(graphics, texture, Pixel(255), Rect{{-5, 0}, {8, SIDE}});
     Cover(graphics, texture, Pixel(128), Rect{{16, 24}, {SIDE, SIDE}});

@@ -30,11 +30,32 @@ SdlPointer<TTF_Font> OpenFace(const std::string& bytes) {
             }};
 }
 
-int WidthOf(TTF_Font* face, const std::string& text, bool kerned) {
+struct Metrics {
+    int left = 0;  // of the ink, from the pen
+    int right = 0;
+    int top = 0;
+    int advance = 0;
+};
+
+Metrics MetricsOf(TTF_Font* face, char32_t letter) {
+    Metrics metrics;
+    TTF_GlyphMetrics32(face, letter, &metrics.left, &metrics.right, nullptr, &metrics.top, &metrics.advance);
+    return metrics;
+}
+
+// SDL_ttf's kerning query reads only the old `kern` table, but its text measure also applies GPOS.
+int MeasureKerning(TTF_Font* face, char32_t left, char32_t right) {
+    constexpr char32_t NO_LIGATURE = U'\u200C';
+    std::string pair;
+    for (const char32_t letter : {left, NO_LIGATURE, right})
+        utf8::unchecked::append(letter, std::back_inserter(pair));
     int width = 0;
-    TTF_SetFontKerning(face, kerned);
-    TTF_SizeUTF8(face, text.c_str(), &width, nullptr);
-    return width;
+    if (TTF_SizeUTF8(face, pair.c_str(), &width, nullptr) != 0) return 0;
+
+    // The measure includes ink that hangs over either end.
+    const Metrics first = MetricsOf(face, left);
+    const Metrics second = MetricsOf(face, right);
+    return width - (std::max(0, -first.left) + first.advance + std::max(second.advance, second.right));
 }
 
 // Cuts the inked part out of a surface that has one byte of coverage per pixel.
@@ -53,7 +74,7 @@ Font::Glyph CutOut(const SDL_Surface& surface, glm::ivec2 pen) {
     }
     if (last.x < 0) return {};
 
-    Font::Glyph glyph{{last - first + 1}, {first.x - pen.x, pen.y - first.y}};
+    Font::Glyph glyph{{.size = last - first + 1}, {first.x - pen.x, pen.y - first.y}};
     for (int y = first.y; y <= last.y; ++y) {
         for (int x = first.x; x <= last.x; ++x) glyph.bitmap.pixels.emplace_back(coverage(x, y));
     }
@@ -107,7 +128,7 @@ Font::Glyph Grow(const Font::Glyph& glyph, int radius) {
         }
     }
 
-    Font::Glyph result{{size}, glyph.offset + glm::ivec2(-radius, radius)};
+    Font::Glyph result{{.size = size}, glyph.offset + glm::ivec2(-radius, radius)};
     for (const int coverage : grown) result.bitmap.pixels.emplace_back(std::min(coverage, 255));
     return result;
 }
@@ -130,23 +151,13 @@ float SdlFont::Descent() const {
 
 float SdlFont::Advance(char32_t letter) const {
     const auto [entry, isNew] = _advances.try_emplace(letter);
-    if (isNew) {
-        int advance = 0;
-        TTF_GlyphMetrics32(_measuringFace.get(), letter, nullptr, nullptr, nullptr, nullptr, &advance);
-        entry->second = EmFraction(advance);
-    }
+    if (isNew) entry->second = EmFraction(MetricsOf(_measuringFace.get(), letter).advance);
     return entry->second;
 }
 
-// SDL_ttf's kerning query reads only the old `kern` table, but its text measure also applies GPOS.
 float SdlFont::Kerning(char32_t left, char32_t right) const {
     const auto [entry, isNew] = _kernings.try_emplace({left, right});
-    if (isNew) {
-        std::string pair;
-        for (const char32_t letter : {left, right}) utf8::unchecked::append(letter, std::back_inserter(pair));
-        TTF_Font* face = _measuringFace.get();
-        entry->second = EmFraction(WidthOf(face, pair, true) - WidthOf(face, pair, false));
-    }
+    if (isNew) entry->second = EmFraction(MeasureKerning(_measuringFace.get(), left, right));
     return entry->second;
 }
 
@@ -162,10 +173,9 @@ Font::Glyph SdlFont::Rasterize(char32_t letter, int pixelSize, int outline) cons
     if (!surface) return {};  // a letter of no width
 
     // The surface is one line of text, extended where the ink reaches left of the pen or above the ascent.
-    int left = 0;
-    int top = 0;
-    TTF_GlyphMetrics32(face, letter, &left, nullptr, nullptr, &top, nullptr);
-    const Glyph glyph = CutOut(*surface, {std::max(0, -left), std::max(TTF_FontAscent(face), top)});
+    const Metrics metrics = MetricsOf(face, letter);
+    const Glyph glyph =
+        CutOut(*surface, {std::max(0, -metrics.left), std::max(TTF_FontAscent(face), metrics.top)});
     return outline > 0 && !glyph.bitmap.pixels.empty() ? Grow(glyph, outline) : glyph;
 }
 

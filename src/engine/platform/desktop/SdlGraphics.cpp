@@ -3,20 +3,24 @@
 #include <SDL.h>
 
 #if __has_feature(address_sanitizer)
-#include <sanitizer/lsan_interface.h>
+// The OpenGL driver keeps a few kilobytes in its globals, which look leaked once SDL has unloaded it.
+// Leaving libraries loaded cures that without hiding any leak of ours.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+
+// SDL loses a kilobyte of D-Bus's when it finds a display but no message bus. We never call D-Bus.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
 #endif
 
 namespace Quillmere {
 namespace {
-
-SDL_Renderer* CreateRenderer(SDL_Window& window, bool vsync) {
-#if __has_feature(address_sanitizer)
-    // The OpenGL driver never frees a few kilobytes that it takes while starting. It is unloaded before
-    // leaks are counted, so no suppression by name could match it.
-    const __lsan::ScopedDisabler driverStarts;
-#endif
-    return SDL_CreateRenderer(&window, -1, vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-}
 
 SDL_BlendMode PremultipliedBlendMode() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
@@ -65,7 +69,8 @@ SdlPointer<SDL_Window> OpenHiddenWindow(const char* drivers, const char* title, 
 }
 
 SdlGraphics::SdlGraphics(SDL_Window& window, bool vsync)
-    : _renderer(OwnSdl(CreateRenderer(window, vsync), SDL_DestroyRenderer, "start drawing")),
+    : _renderer(OwnSdl(SDL_CreateRenderer(&window, -1, vsync ? SDL_RENDERER_PRESENTVSYNC : 0),
+                       SDL_DestroyRenderer, "start drawing")),
       _straightAlpha(SDL_SetRenderDrawBlendMode(_renderer.get(), PremultipliedBlendMode()) != 0) {}
 
 glm::ivec2 SdlGraphics::Size() const {

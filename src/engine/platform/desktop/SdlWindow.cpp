@@ -15,7 +15,7 @@ using Phase = FingerInput::Phase;
 
 constexpr glm::ivec2 MINIMUM_SIZE{640, 360};
 // SDL's own wait can miss a signal, and on some drivers wakes a thousand times a second.
-constexpr std::chrono::milliseconds NAP{25};
+constexpr std::chrono::milliseconds NAP{50};
 
 // Left to choose, SDL would settle for a driver that shows nothing.
 std::string VisibleDrivers() {
