@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/platform/Codecs.h"
+
+namespace Quillmere {
+
+// PNG through SDL_image and fonts through SDL_ttf. A font may outlive the codecs that opened it.
+class SdlCodecs final : public Codecs {
+public:
+    Bitmap DecodePng(std::string_view bytes) const override;
+    std::string EncodePng(const Bitmap& bitmap) const override;
+    std::unique_ptr<Font> OpenFont(std::string bytes) const override;
+};
+
+}  // namespace Quillmere

@@ -1,0 +1,154 @@
+#include "engine/platform/desktop/SdlGraphics.h"
+
+#include <SDL.h>
+
+#if __has_feature(address_sanitizer)
+// The OpenGL driver keeps a few kilobytes in its globals, which look leaked once SDL has unloaded it.
+// Leaving libraries loaded cures that without hiding any leak of ours.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+
+// SDL loses a kilobyte of D-Bus's when it finds a display but no message bus. We never call D-Bus.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+#endif
+
+namespace Quillmere {
+namespace {
+
+SDL_BlendMode PremultipliedBlendMode() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                      SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+// Clear pixels take the colour of their most opaque neighbour, or filtering would darken the edges.
+std::vector<Pixel> StraightPixels(const Bitmap& bitmap) {
+    const auto at = [&](int x, int y) {
+        const glm::ivec2 place = glm::clamp({x, y}, glm::ivec2(0), bitmap.size - 1);
+        return bitmap.pixels[place.y * bitmap.size.x + place.x];
+    };
+    std::vector<Pixel> pixels;
+    pixels.reserve(bitmap.pixels.size());
+    for (int y = 0; y < bitmap.size.y; ++y) {
+        for (int x = 0; x < bitmap.size.x; ++x) {
+            const Pixel own = at(x, y);
+            const Pixel source =
+                own.a > 0 ? own
+                          : std::ranges::max({at(x - 1, y), at(x + 1, y), at(x, y - 1), at(x, y + 1)}, {},
+                                             [](Pixel pixel) { return pixel.a; });
+            pixels.emplace_back(glm::u8vec3(Unpremultiply(source)), own.a);
+        }
+    }
+    return pixels;
+}
+
+}  // namespace
+
+SdlPointer<SDL_Window> OpenHiddenWindow(const char* drivers, const char* title, glm::ivec2 size) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, SDL_HINT_OVERRIDE);
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    CheckSdl(started, "open a display");
+
+    SDL_Window* window =
+        SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                         SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    CheckSdl(window != nullptr, "open a window");
+    return {window, [](SDL_Window* open) {
+                SDL_DestroyWindow(open);
+                SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            }};
+}
+
+SdlGraphics::SdlGraphics(SDL_Window& window, bool vsync)
+    : _renderer(OwnSdl(SDL_CreateRenderer(&window, -1, vsync ? SDL_RENDERER_PRESENTVSYNC : 0),
+                       SDL_DestroyRenderer, "start drawing")),
+      _straightAlpha(SDL_SetRenderDrawBlendMode(_renderer.get(), PremultipliedBlendMode()) != 0) {}
+
+glm::ivec2 SdlGraphics::Size() const {
+    glm::ivec2 size{};
+    SDL_GetRendererOutputSize(_renderer.get(), &size.x, &size.y);
+    return size;
+}
+
+TextureID SdlGraphics::CreateTexture(glm::ivec2 size) {
+    SDL_Texture* texture =
+        SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y);
+    CheckSdl(texture != nullptr, "make a texture");
+    SDL_SetTextureBlendMode(texture, _straightAlpha ? SDL_BLENDMODE_BLEND : PremultipliedBlendMode());
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    _textures.push_back(texture);
+    return static_cast<TextureID>(_textures.size() - 1);
+}
+
+void SdlGraphics::Upload(TextureID texture, glm::ivec2 upperLeft, const Bitmap& bitmap) {
+    if (bitmap.pixels.empty()) return;
+    const std::vector<Pixel> straight = _straightAlpha ? StraightPixels(bitmap) : std::vector<Pixel>();
+    const Pixel* pixels = _straightAlpha ? straight.data() : bitmap.pixels.data();
+    const SDL_Rect area{upperLeft.x, upperLeft.y, bitmap.size.x, bitmap.size.y};
+    CheckSdl(SDL_UpdateTexture(Find(texture), &area, pixels, area.w * int{sizeof(Pixel)}) == 0,
+             "fill a texture");
+}
+
+void SdlGraphics::Clear(Color color) {
+    const glm::vec4 premultiplied = glm::vec4(color.r, color.g, color.b, 1) * color.a;
+    const Pixel pixel(glm::round(glm::clamp(premultiplied, 0.0f, 1.0f) * 255.0f));
+    SDL_SetRenderDrawColor(_renderer.get(), pixel.r, pixel.g, pixel.b, pixel.a);
+    SDL_RenderClear(_renderer.get());
+}
+
+void SdlGraphics::Draw(TextureID texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                       const std::optional<Rect>& clip) {
+    if (indices.empty() || !SetClip(clip)) return;
+    std::vector<Vertex> straight;
+    if (_straightAlpha) {
+        straight.assign(vertices.begin(), vertices.end());
+        for (Vertex& vertex : straight) vertex.color = Unpremultiply(vertex.color);
+        vertices = straight;
+    }
+    constexpr int STRIDE = sizeof(Vertex);
+    const Vertex& first = vertices.front();
+    const int result = SDL_RenderGeometryRaw(_renderer.get(), Find(texture), &first.position.x, STRIDE,
+                                             reinterpret_cast<const SDL_Color*>(&first.color), STRIDE,
+                                             &first.uv.x, STRIDE, static_cast<int>(vertices.size()),
+                                             indices.data(), static_cast<int>(indices.size()), sizeof(int));
+    CheckSdl(result == 0, "draw");
+}
+
+Bitmap SdlGraphics::ReadPixels() {
+    const glm::ivec2 size = Size();
+    Bitmap bitmap{size, std::vector<Pixel>(static_cast<std::size_t>(size.x) * size.y)};
+    const SDL_Rect area{0, 0, size.x, size.y};
+    const int result = SDL_RenderReadPixels(_renderer.get(), &area, SDL_PIXELFORMAT_RGBA32,
+                                            bitmap.pixels.data(), size.x * int{sizeof(Pixel)});
+    CheckSdl(result == 0, "read the screen");
+    return bitmap;
+}
+
+void SdlGraphics::Present() {
+    SDL_RenderPresent(_renderer.get());
+}
+
+SDL_Texture* SdlGraphics::Find(TextureID texture) const {
+    return _textures.at(static_cast<std::size_t>(texture));
+}
+
+// False when the clip leaves nothing to draw on.
+bool SdlGraphics::SetClip(const std::optional<Rect>& clip) {
+    if (!clip) return SDL_RenderSetClipRect(_renderer.get(), nullptr) == 0;
+    const Rect visible = clip->Intersection({{0, 0}, Size()});
+    const glm::ivec2 corner(glm::round(visible.min));
+    const glm::ivec2 size = glm::ivec2(glm::round(visible.max)) - corner;
+    const SDL_Rect area{corner.x, corner.y, size.x, size.y};
+    return !SDL_RectEmpty(&area) && SDL_RenderSetClipRect(_renderer.get(), &area) == 0;
+}
+
+}  // namespace Quillmere

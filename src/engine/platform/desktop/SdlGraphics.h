@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/platform/Graphics.h"
+#include "engine/platform/desktop/Sdl.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace Quillmere {
+
+// Makes a window that is not shown yet, and keeps SDL's video running for as long as it lasts.
+// `drivers` is a list for SDL to choose from, separated by commas; it counts only while no other window is
+// open.
+SdlPointer<SDL_Window> OpenHiddenWindow(const char* drivers, const char* title, glm::ivec2 size);
+
+// Draws into a window with OpenGL, or with SDL's software renderer where there is none.
+// ReadPixels must come before Present.
+class SdlGraphics final : public Graphics {
+public:
+    SdlGraphics(SDL_Window& window, bool vsync);
+
+    // In pixels, of which a dense display has more than the window's own size says.
+    glm::ivec2 Size() const;
+
+    TextureID CreateTexture(glm::ivec2 size) override;
+    void Upload(TextureID texture, glm::ivec2 upperLeft, const Bitmap& bitmap) override;
+    void Clear(Color color) override;
+    void Draw(TextureID texture, std::span<const Vertex> vertices, std::span<const int> indices,
+              const std::optional<Rect>& clip) override;
+    Bitmap ReadPixels() override;
+    void Present() override;
+
+private:
+    SDL_Texture* Find(TextureID texture) const;
+    bool SetClip(const std::optional<Rect>& clip);
+
+    SdlPointer<SDL_Renderer> _renderer;
+    std::vector<SDL_Texture*> _textures;  // the renderer's to destroy
+    bool _straightAlpha;                  // the software renderer cannot blend premultiplied colours
+};
+
+}  // namespace Quillmere
