@@ -1,0 +1,105 @@
+#include "bake/Bakery.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <future>
+#include <thread>
+
+#include "bake/Catalogue.h"
+#include "engine/base/Error.h"
+
+namespace Quillmere::Bake {
+namespace {
+
+// The files that are the same among the sources and in the output. The rest of Audio is the sound bake's.
+std::vector<Path> PlainFiles(const Path& root) {
+    std::vector<Path> files = FilesBelow(root / "Audio");
+    std::erase_if(files, [&](const Path& file) {
+        return file.extension() != ".json" || file.parent_path() != root / "Audio";
+    });
+    for (const char* folder : {"Data", "Config", "Scenes", "Templates", "Animations", "Dialogue"}) {
+        std::ranges::copy(FilesBelow(root / folder), std::back_inserter(files));
+    }
+    return files;
+}
+
+bool Succeeds(std::vector<std::string> command) {
+    std::vector<char*> arguments;
+    for (std::string& word : command) arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+    pid_t child = 0;
+    if (posix_spawnp(&child, arguments[0], nullptr, nullptr, arguments.data(), environ) != 0) {
+        throw Error("{} cannot be started", command[0]);
+    }
+    int status = 0;
+    return waitpid(child, &status, 0) == child && status == 0;
+}
+
+}  // namespace
+
+std::vector<std::string> Bakery::Run() {
+    _wanted.clear();
+    for (const Path& file : PlainFiles(_paths.sources)) {
+        Copy(file, _paths.output / file.lexically_relative(_paths.sources));
+    }
+    Copy(_paths.font, _paths.output / "Fonts" / _paths.font.filename());
+    std::vector<std::string> rendered = BakePictures();
+
+    for (const auto& files : {PlainFiles(_paths.output), FilesBelow(_paths.output / "Sprites")}) {
+        for (const Path& file : files) {
+            if (!_wanted.contains(file)) std::filesystem::remove(file);
+        }
+    }
+    return rendered;
+}
+
+std::vector<std::string> Bakery::BakePictures() {
+    const Catalogue catalogue(_paths.sources / "Sprites");
+    std::vector<std::string> due;
+    for (const auto& [name, picture] : catalogue.Pictures()) {
+        _wanted.insert(PngOf(name));
+        if (exists(PngOf(name)) && ReadFile(SvgOf(name)) == picture.svg) continue;
+        // The old picture goes first and the new one arrives whole, so a bake may be cut short anywhere.
+        std::filesystem::remove(PngOf(name));
+        create_directories(PngOf(name).parent_path());
+        WriteFile(SvgOf(name), picture.svg);
+        due.push_back(name);
+    }
+    RenderAll(due);
+
+    const Path index = _paths.output / "Sprites" / "index.json";
+    WriteFile(index, catalogue.IndexJson());
+    _wanted.insert(index);
+    return due;
+}
+
+void Bakery::RenderAll(const std::vector<std::string>& names) const {
+    std::atomic<std::size_t> next = 0;
+    std::vector<std::future<void>> workers(std::max(1u, std::thread::hardware_concurrency()));
+    for (auto& worker : workers) {
+        worker = std::async(std::launch::async, [&] {
+            for (std::size_t i = next++; i < names.size(); i = next++) Render(names[i]);
+        });
+    }
+    for (auto& worker : workers) worker.get();
+}
+
+void Bakery::Render(const std::string& name) const {
+    const Path unfinished = PngOf(name) += ".part";
+    if (!Succeeds({"rsvg-convert", "--output", unfinished, SvgOf(name)})) {
+        throw Error("{}: rsvg-convert failed", SvgOf(name).string());
+    }
+    std::filesystem::rename(unfinished, PngOf(name));
+}
+
+void Bakery::Copy(const Path& from, const Path& to) {
+    const auto bytes = ReadFile(from);
+    if (!bytes) throw Error("{}: cannot be read", from.string());
+    WriteFile(to, *bytes);
+    _wanted.insert(to);
+}
+
+}  // namespace Quillmere::Bake
