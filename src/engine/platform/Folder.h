@@ -13,7 +13,7 @@ class Folder {
 public:
     virtual ~Folder() = default;
 
-    // The full path, for messages.
+    // The full path, for messages and for libraries that open the file themselves.
     virtual std::string PathOf(std::string_view name) const = 0;
     // The size in bytes; none when there is no such file.
     virtual std::optional<std::uint64_t> SizeOf(std::string_view name) const = 0;

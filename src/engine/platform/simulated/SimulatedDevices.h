@@ -32,21 +32,21 @@ struct SimulatedGraphics final : Graphics {
 // Loops play until they are stopped; every other sound is over at once.
 struct SimulatedAudioDevice final : AudioDevice {
     struct Voice {
-        std::string file;
-        float volume = 0;
+        std::vector<std::string> files;
+        std::vector<float> volumes;
         bool paused = false;
     };
     std::vector<Voice> started;
     std::map<VoiceID, Voice> loops;
     int lastVoice = 0;
 
-    VoiceID Play(const std::string& file, float volume, bool loop) override {
-        started.push_back({file, volume});
+    VoiceID Play(std::span<const std::string> files, std::span<const float> volumes, bool loop) override {
+        started.push_back({{files.begin(), files.end()}, {volumes.begin(), volumes.end()}});
         if (loop) loops[VoiceID{lastVoice + 1}] = started.back();
         return VoiceID{++lastVoice};
     }
-    void SetVolume(VoiceID voice, float volume) override {
-        if (IsPlaying(voice)) loops[voice].volume = volume;
+    void SetVolumes(VoiceID voice, std::span<const float> volumes) override {
+        if (IsPlaying(voice)) loops[voice].volumes.assign(volumes.begin(), volumes.end());
     }
     void SetPaused(VoiceID voice, bool paused) override {
         if (IsPlaying(voice)) loops[voice].paused = paused;
