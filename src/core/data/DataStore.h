@@ -1,0 +1,64 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <tuple>
+
+#include "core/data/DataProvider.h"
+#include "core/data/ItemBundleData.h"
+#include "core/data/ItemData.h"
+#include "core/data/LevelUpRewardData.h"
+#include "core/data/TokenData.h"
+#include "core/items/InventoryCategoryLookup.h"
+
+namespace Quillmere {
+
+// All of the game's content, one provider per kind of record. Only the loader holds it as non-const.
+class DataStore {
+public:
+    // Any ID in words for the player. A text that its record lacks is the ID itself.
+    struct BasicDataDetails {
+        std::string Name;
+        std::string Plural;
+        std::string UseDescription;
+        std::string GetDescription;
+        std::optional<std::string> Catagory;
+
+        bool operator==(const BasicDataDetails&) const = default;
+    };
+
+    Quillmere::InventoryCategoryLookup InventoryCategoryLookup;
+
+    template <class Record>
+    DataProvider<Record>& Provider() {
+        return std::get<DataProvider<Record>>(_providers);
+    }
+    template <class Record>
+    const DataProvider<Record>& Provider() const {
+        return std::get<DataProvider<Record>>(_providers);
+    }
+
+    const auto& ItemData() const { return Provider<Quillmere::ItemData>(); }
+    const auto& ItemTypeTagData() const { return Provider<Quillmere::ItemTypeTagData>(); }
+    const auto& LevelUpRewardData() const { return Provider<Quillmere::LevelUpRewardData>(); }
+    const auto& UpgradeTokenData() const { return Provider<Quillmere::UpgradeTokenData>(); }
+    const auto& DiscoveryTokenData() const { return Provider<Quillmere::DiscoveryTokenData>(); }
+    const auto& ItemBundleData() const { return Provider<Quillmere::ItemBundleData>(); }
+
+    // Files every ID that the inventory can hold. Call it once all providers are filled.
+    void RebuildInventoryCategoryLookup();
+
+    BasicDataDetails GetBasicDataDetailsForID(const std::string& id) const;
+    static std::string GetNameForAmount(const BasicDataDetails& dataDetails, int amount);
+    std::string GetNameForAmount(const std::string& itemID, int amount) const;
+
+private:
+    template <class... Records>
+    using Providers = std::tuple<DataProvider<Records>...>;
+
+    Providers<Quillmere::ItemData, Quillmere::ItemTypeTagData, Quillmere::LevelUpRewardData,
+              Quillmere::UpgradeTokenData, Quillmere::DiscoveryTokenData, Quillmere::ItemBundleData>
+        _providers;
+};
+
+}  // namespace Quillmere

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <boost/describe.hpp>
+
+#include "core/items/InventoryItems.h"
+#include "core/progress/EnergyManagerSaveData.h"
+#include "core/progress/MilestoneManagerSaveData.h"
+#include "core/time/TimeManagerSaveData.h"
+#include "shell/audio/AudioControllerSaveData.h"
+#include "shell/device/HapticFeedbackSaveData.h"
+#include "story/cutscenes/CutsceneManagerSaveData.h"
+
+namespace Quillmere {
+
+struct SaveInformation {
+    // The one version that is written and accepted. Changing it starts every player's game anew.
+    static constexpr int SAVE_VERSION_SPEC = 28;
+
+    int SaveVersion = SAVE_VERSION_SPEC;
+};
+BOOST_DESCRIBE_STRUCT(SaveInformation, (), (SaveVersion))
+
+// The whole save file: the inventory and one record for each service that keeps state.
+struct PlayerSaveData {
+    Quillmere::SaveInformation SaveInformation;
+    Quillmere::InventoryCategories InventoryCategories;
+    Quillmere::TimeManagerSaveData TimeManagerSaveData;
+    Quillmere::MilestoneManagerSaveData MilestoneManagerSaveData;
+    Quillmere::EnergyManagerSaveData EnergyManagerSaveData;
+    Quillmere::CutsceneManagerSaveData CutsceneManagerSaveData;
+    HapticFeedbackSaveData HapticsFeedSaveData;
+    Quillmere::AudioControllerSaveData AudioControllerSaveData;
+    bool ShouldGiveResetCompensation = false;
+};
+BOOST_DESCRIBE_STRUCT(PlayerSaveData, (),
+                      (SaveInformation, InventoryCategories, TimeManagerSaveData, MilestoneManagerSaveData,
+                       EnergyManagerSaveData, CutsceneManagerSaveData, HapticsFeedSaveData,
+                       AudioControllerSaveData, ShouldGiveResetCompensation))
+
+}  // namespace Quillmere
