@@ -8,6 +8,6 @@ find_package(tsl-ordered-map REQUIRED)
 
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(sigc REQUIRED IMPORTED_TARGET sigc++-3.0)
-pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer SDL2_ttf)
+pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer SDL2_ttf vorbisfile)
 # The flags that SDL's own dependencies were built with would clash with the precompiled header.
 set_property(TARGET PkgConfig::sdl PROPERTY INTERFACE_COMPILE_OPTIONS "")

@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/base/Scheduler.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/platform/Random.h"
@@ -17,6 +18,7 @@ struct Engine::Systems {
     Engine& engine;
     ComponentRegistry components;
     Scope scope;
+    AudioMixer mixer{engine._platform.audio, engine._platform.assets, engine._log};
     Scheduler routines{engine._time, engine._platform.clock, engine._log};
     Stage stage{engine._log};
     SceneManager scenes{engine};
@@ -67,6 +69,7 @@ void Engine::RunFrame(float seconds) {
     stage.RunLateUpdates(delta);
     stage.RunStarts();
     stage.RunDestructions();
+    Mixer().Tick(delta);
 }
 
 void Engine::AddTicker(std::function<void()> tick) {
@@ -75,6 +78,7 @@ void Engine::AddTicker(std::function<void()> tick) {
 
 void Engine::SetPaused(bool paused) {
     if (std::exchange(_isPaused, paused) == paused) return;
+    Mixer().SetSuspended(paused);
     for (Scene* scene : Scenes().Activated()) GetStage().AnnouncePause(scene->Root(), paused);
 }
 
@@ -122,6 +126,10 @@ PointerRouter& Engine::Pointers() const {
 
 Renderer& Engine::GetRenderer() const {
     return _systems->renderer;
+}
+
+AudioMixer& Engine::Mixer() const {
+    return _systems->mixer;
 }
 
 }  // namespace Quillmere

@@ -11,6 +11,7 @@
 namespace Quillmere {
 
 class AssetStore;
+class AudioMixer;
 class ComponentRegistry;
 class PointerRouter;
 class Renderer;
@@ -54,6 +55,7 @@ public:
     SceneManager& Scenes() const;
     PointerRouter& Pointers() const;
     Renderer& GetRenderer() const;
+    AudioMixer& Mixer() const;
 
 private:
     struct Systems;

@@ -59,8 +59,8 @@ std::vector<WindowEvent> SdlWindow::TakeEvents(std::chrono::milliseconds patienc
         const auto now = std::chrono::steady_clock::now();
         if (!_events.empty() || now >= deadline) return std::exchange(_events, {});
         const std::chrono::nanoseconds nap = _minimized ? MINIMIZED_NAP : NAP;
-const std::timespec span{.tv_nsec = std::min(nap, deadline - now).count()};
-nanosleep(&span, nullptr);  // unlike sleep_for, a signal cuts it short
+        const std::timespec span{.tv_nsec = std::min(nap, deadline - now).count()};
+        nanosleep(&span, nullptr);  // unlike sleep_for, a signal cuts it short
     }
 }
 
