@@ -3,7 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <thread>
+#include <ctime>
 #include <utility>
 
 #include "engine/base/Error.h"
@@ -15,7 +15,8 @@ using Phase = FingerInput::Phase;
 
 constexpr glm::ivec2 MINIMUM_SIZE{640, 360};
 // SDL's own wait can miss a signal, and on some drivers wakes a thousand times a second.
-constexpr std::chrono::milliseconds NAP{50};
+constexpr std::chrono::milliseconds NAP{10};
+constexpr std::chrono::milliseconds MINIMIZED_NAP{125};
 
 // Left to choose, SDL would settle for a driver that shows nothing.
 std::string VisibleDrivers() {
@@ -57,7 +58,9 @@ std::vector<WindowEvent> SdlWindow::TakeEvents(std::chrono::milliseconds patienc
         for (SDL_Event event; SDL_PollEvent(&event);) Translate(event);
         const auto now = std::chrono::steady_clock::now();
         if (!_events.empty() || now >= deadline) return std::exchange(_events, {});
-        std::this_thread::sleep_until(std::min(deadline, now + NAP));
+        const std::chrono::nanoseconds nap = _minimized ? MINIMIZED_NAP : NAP;
+        const std::timespec span{.tv_nsec = std::min(nap, deadline - now).count()};
+        nanosleep(&span, nullptr);  // unlike sleep_for, a signal cuts it short
     }
 }
 
