@@ -78,6 +78,7 @@ void Engine::AddTicker(std::function<void()> tick) {
 
 void Engine::SetPaused(bool paused) {
     if (std::exchange(_isPaused, paused) == paused) return;
+    if (paused) Pointers().LiftAll();
     Mixer().SetSuspended(paused);
     for (Scene* scene : Scenes().Activated()) GetStage().AnnouncePause(scene->Root(), paused);
 }

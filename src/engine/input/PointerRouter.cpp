@@ -40,6 +40,12 @@ void PointerRouter::Dispatch() {
         std::visit([this](const auto& each) { Route(each); }, input);
 }
 
+void PointerRouter::LiftAll() {
+    _queue.clear();
+    for (auto& [finger, pointer] : _pointers) Lift(pointer, false);
+    _pointers.clear();
+}
+
 Node* PointerRouter::HitTest(glm::vec2 position) {
     const std::vector<Hit> hits = HitsAt(position);
     return hits.empty() ? nullptr : hits.front().node;
@@ -66,7 +72,7 @@ void PointerRouter::Route(const FingerInput& input) {
     if (const auto held = _pointers.find(input.finger); held != _pointers.end()) {
         if (input.phase != FingerInput::Phase::Down) Move(held->second, input.position);
         if (input.phase == FingerInput::Phase::Move) return;
-        Lift(held->second);
+        Lift(held->second, input.phase == FingerInput::Phase::Up);
         _pointers.erase(held);
     }
     if (input.phase == FingerInput::Phase::Down) {
@@ -106,10 +112,10 @@ void PointerRouter::Move(Pointer& pointer, glm::vec2 position) {
     Send(pointer._dragged.Get(), &IDragListener::OnDrag, pointer);
 }
 
-void PointerRouter::Lift(Pointer& pointer) {
+void PointerRouter::Lift(Pointer& pointer, bool mayClick) {
     Node* pressed = pointer._pressed.Get();
     const bool isClick =
-        !pointer._isDragging && pressed == NearestListening<IPressListener>(HitTest(pointer._position));
+        mayClick && !pointer._isDragging && pressed == NearestListening<IPressListener>(HitTest(pointer._position));
     Send(pressed, &IPressListener::OnPointerUp, pointer);
     if (isClick) Send(pressed, &IPressListener::OnPointerClick, pointer);
     if (pointer._isDragging) Send(pointer._dragged.Get(), &IDragListener::OnEndDrag, pointer);

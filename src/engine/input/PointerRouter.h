@@ -17,6 +17,8 @@ public:
     void Push(const FingerInput& input) { _queue.emplace_back(input); }
     void Push(const WheelInput& input) { _queue.emplace_back(input); }
     void Dispatch();
+    // Lifts every finger now, without a click, and forgets what is queued.
+    void LiftAll();
 
     // The node that a finger at this screen point would land on, or null.
     Node* HitTest(glm::vec2 position);
@@ -32,7 +34,7 @@ private:
     void Route(const WheelInput& input);
     void Press(Pointer& pointer);
     void Move(Pointer& pointer, glm::vec2 position);
-    void Lift(Pointer& pointer);
+    void Lift(Pointer& pointer, bool mayClick);
 
     template <class Listener, class... Parameters, class... Args>
     void Send(Node* node, void (Listener::*hook)(Parameters...), Args&... args);

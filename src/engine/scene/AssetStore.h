@@ -30,6 +30,8 @@ public:
 
     const Codecs& GetCodecs() const { return _codecs; }
     std::optional<std::string> ReadFile(std::string_view address) const;
+    // Answers in the next frame, and keeps nothing.
+    void ReadFileAsync(std::string address, std::function<void(const std::optional<std::string>&)> onRead);
     // The addresses of all files below a folder's address.
     std::vector<std::string> List(std::string_view address) const;
 

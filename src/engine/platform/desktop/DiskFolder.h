@@ -8,7 +8,7 @@ namespace Quillmere {
 
 // A folder on disk. Writing makes the subfolders it needs. A name that leads outside is never found,
 // and cannot be written.
-class DiskFolder final : public Folder {
+class DiskFolder : public Folder {
 public:
     explicit DiskFolder(std::filesystem::path root) : _root(std::move(root)) {}
 

@@ -1,0 +1,49 @@
+#include "core/data/DataLoader.h"
+
+#include "core/data/DataStore.h"
+#include "core/data/JsonHelper.h"
+#include "engine/scene/AssetStore.h"
+
+namespace Quillmere {
+namespace {
+
+template <class Record>
+Record AsRead(const Record& record) {
+    return record;
+}
+
+}  // namespace
+
+template <class Record, class Raw>
+void DataLoader::LoadDataFile(std::string_view fileName, Record (*refine)(const Raw&), const LoadingCount& count) {
+    const std::string address = fmt::format("Assets/Data/AddressableData/{}", fileName);
+    _log.Info("Loading data file: {}", address);
+    ++*count;
+    _assets.ReadFileAsync(address, [this, address, refine, count](const std::optional<std::string>& text) {
+        if (!text) throw Error("Error loading data blob: {}", address);
+
+        const std::vector<Raw> raw = JsonHelper::FromJson<Raw>(*text, address);
+        if (std::ranges::any_of(raw, &std::string::empty, &BaseData::ID)) {
+            throw InvalidOperationError("An item in {} has an invalid ID. Please check the file and resolve any issues.", address);
+        }
+        std::vector<Record> records;
+        std::ranges::transform(raw, std::back_inserter(records), refine);
+        _dataStore.Provider<Record>().SetItems(std::move(records));
+        --*count;
+    });
+}
+
+Routine DataLoader::LoadAllDataFiles() {
+    const auto count = std::make_shared<int>(0);
+    LoadDataFile("ItemData.json", &ItemData::Refine, count);
+    LoadDataFile("ItemTypeTagData.json", &AsRead<ItemTypeTagData>, count);
+    LoadDataFile("LevelUpRewardData.json", &LevelUpRewardData::Refine, count);
+    LoadDataFile("UpgradeTokenData.json", &AsRead<UpgradeTokenData>, count);
+    LoadDataFile("DiscoveryTokenData.json", &AsRead<DiscoveryTokenData>, count);
+    LoadDataFile("ItemBundleData.json", &ItemBundleData::Refine, count);
+
+    co_await Until([count] { return *count == 0; });
+    _dataStore.RebuildInventoryCategoryLookup();
+}
+
+}  // namespace Quillmere

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace Quillmere {
+
+inline namespace CameraControl {
+class CameraController;
+}
+
+// The game's foothold in the core scene. The services' routines run on it, and so end with a restart.
+class GameCoreView final : public Component {
+public:
+    Event<> OnGamePause;
+    Event<> OnGameResume;
+
+    CameraController* MainCameraController() const { return _mainCameraController.Get(); }
+    Node& GameLoadingCanvas() const { return *_gameLoadingCanvas; }
+
+private:
+    void ReadFields(Fields& fields) override;
+    void OnApplicationPause(bool paused) override { (paused ? OnGamePause : OnGameResume).Raise(); }
+
+    Handle<CameraController> _mainCameraController;
+    Handle<Node> _gameLoadingCanvas;
+};
+
+}  // namespace Quillmere

@@ -1,0 +1,67 @@
+#include "core/lifecycle/PlayerState.h"
+
+#include "core/wiring/GlobalLogicInstaller.h"
+
+namespace Quillmere {
+
+void PlayerState::LoadState() {
+    GlobalLogicInstaller& game = _services;
+    const PlayerSaveData save = game.saveManager.Load();
+    _shouldGiveResetCompensation = save.ShouldGiveResetCompensation;
+
+    game.timeManager.Setup(save.TimeManagerSaveData);
+    game.inventory.Setup(game.dataStore.InventoryCategoryLookup);
+    game.inventory.SetExistingItems(save.InventoryCategories);
+    game.energyManager.Setup(save.EnergyManagerSaveData);
+    game.cutsceneManager.Setup(save.CutsceneManagerSaveData);
+    game.hapticFeedbackManager.Setup(save.HapticsFeedSaveData);
+    game.milestoneManager.Setup(save.MilestoneManagerSaveData);
+    game.audioController.Setup(save.AudioControllerSaveData);
+
+    _onLoadComplete.Raise();
+    _hasLoaded = true;
+}
+
+void PlayerState::SaveState() {
+    if (_hasLoaded) _services.saveManager.Save(GatherSaveData());
+}
+
+PlayerSaveData PlayerState::GatherSaveData() const {
+    const GlobalLogicInstaller& game = _services;
+    return {
+        .InventoryCategories = game.inventory.GetCopyOfAllItems(),
+        .TimeManagerSaveData = game.timeManager.GetSaveData(),
+        .MilestoneManagerSaveData = game.milestoneManager.GetSaveData(),
+        .EnergyManagerSaveData = game.energyManager.GetSaveData(),
+        .CutsceneManagerSaveData = game.cutsceneManager.GetSaveData(),
+        .HapticsFeedSaveData = game.hapticFeedbackManager.GetSaveData(),
+        .AudioControllerSaveData = game.audioController.GetSaveData(),
+        .ShouldGiveResetCompensation = _shouldGiveResetCompensation,
+    };
+}
+
+void PlayerState::Restart() {
+    GlobalLogicInstaller& game = _services;
+    IRestartable* const allRestartables[] = {
+        &game.hudManager,
+        &game.milestoneManager,
+        &game.energyManager,
+        &game.modalDialogManager,
+        &game.audioController,
+        &game.cutsceneManager,
+        &game.inventory,
+    };
+    for (IRestartable* restartable : allRestartables) restartable->Restart();
+    _hasLoaded = false;
+}
+
+void PlayerState::CheckShouldGiveResetCompensation() {
+    if (std::exchange(_shouldGiveResetCompensation, false)) _services.milestoneManager.DoResetDataCompensation();
+}
+
+void PlayerState::AddLoadListener(std::function<void()> loadHandler) {
+    if (_hasLoaded) return loadHandler();
+    _loadListeners.push_back(_onLoadComplete.Subscribe(std::move(loadHandler)));
+}
+
+}  // namespace Quillmere

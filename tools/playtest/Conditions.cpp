@@ -1,0 +1,93 @@
+#include "Conditions.h"
+
+#include "Sight.h"
+#include "engine/base/Json.h"
+
+namespace Quillmere {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+template <class Range, class Projection>
+Texts TextsOf(const Range& range, Projection text) {
+    Texts texts;
+    std::ranges::transform(range, std::back_inserter(texts), text);
+    return texts;
+}
+
+Condition AnyContains(std::string part, std::function<Texts()> source) {
+    return [=] {
+        const Texts texts = source();
+        return Verdict{std::ranges::any_of(texts, [&](const std::string& text) { return text.find(part) != text.npos; }), texts};
+    };
+}
+
+Condition AnyEquals(std::string name, std::function<Texts()> source) {
+    return [=] {
+        const Texts texts = source();
+        return Verdict{std::ranges::count(texts, name) > 0, texts};
+    };
+}
+
+Condition HasValue(Command& command, std::function<Answer()> source) {
+    const Answer::json_pointer pointer(command.Text());
+    const Answer expected = Answer::parse(command.Word());
+    return [=] {
+        const Answer document = source();
+        const Answer found = document.contains(pointer) ? document[pointer] : Answer();
+        return Verdict{found == expected, found};
+    };
+}
+
+Condition HoldsItem(Command& command, Playthrough& play) {
+    const std::string id = command.Text();
+    const int count = command.Number<int>();
+    return [=, &play] {
+        const int held = play.Services().inventory.GetAmount(id);
+        return Verdict{held == count, held};
+    };
+}
+
+Texts ScenesOf(const Sight& sight) {
+    Texts scenes = sight.Overlays();
+    scenes.push_back(sight.CurrentScene());
+    return scenes;
+}
+
+Answer SavedFile(Playthrough& play) {
+    return Answer::parse(play.GetStorage().Read(SaveManager::SAVE_FILE_NAME).value_or(""), nullptr, false);
+}
+
+}  // namespace
+
+Condition ParseCondition(Command& command, Playthrough& play) {
+    const std::string kind = command.Word();
+    if (kind == "text") return AnyContains(command.Text(), [&] { return TextsOf(Sight(play).Labels(), &Sight::Label::text); });
+    if (kind == "scene") return AnyEquals(command.Text(), [&] { return ScenesOf(Sight(play)); });
+    if (kind == "item") return HoldsItem(command, play);
+    if (kind == "save") return HasValue(command, [&] { return CurrentSave(play); });
+    if (kind == "saved") return HasValue(command, [&] { return SavedFile(play); });
+    if (kind == "file") return AnyEquals(command.Text(), [&] { return play.GetStorage().List(""); });
+    if (kind == "warning") return AnyContains(command.Text(), [&] { return play.Happened().warnings; });
+    if (kind == "sound") return AnyContains(command.Text(), [&] { return play.Happened().sounds; });
+    if (kind == "url") return AnyContains(command.Text(), [&] { return play.Device().system.urls; });
+    if (kind == "analytics") {
+        return AnyEquals(command.Text(), [&] { return TextsOf(play.Device().telemetry.events, &SimulatedTelemetry::Record::name); });
+    }
+    if (kind == "notification") {
+        return AnyEquals(command.Text(), [&] { return TextsOf(play.Device().notifier.pending, &Notifier::Notification::title); });
+    }
+    if (kind != "not") throw Error("\"{}\" is not a condition.", kind);
+
+    return [inner = ParseCondition(command, play)] {
+        const Verdict verdict = inner();
+        return Verdict{!verdict.holds, verdict.found};
+    };
+}
+
+Answer CurrentSave(Playthrough& play) {
+    const PlayerState& state = play.Services().playerState;
+    return state.HasLoaded() ? Answer::parse(Json::ToText(state.GatherSaveData())) : Answer();
+}
+
+}  // namespace Quillmere

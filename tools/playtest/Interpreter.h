@@ -1,0 +1,58 @@
+#pragma once
+
+#include <istream>
+
+#include "Conditions.h"
+
+namespace Quillmere {
+
+// Carries out a script's commands on a playthrough, and answers each with one line of JSON.
+class Interpreter {
+public:
+    explicit Interpreter(Playthrough& play);
+
+    // Throws a FileError at the first failure, or at an exception in the game that the script did not tolerate.
+    void RunScript(const std::filesystem::path& script);
+    // Answers failures and goes on.
+    void Converse(std::istream& input);
+
+private:
+    using Handler = void (Interpreter::*)(Command&, Answer&);
+
+    Answer Execute(std::string_view line);
+    std::optional<std::string> TakeSurprise();
+    std::filesystem::path Resolve(const std::string& file) const;
+    void Touch(FingerInput::Phase phase, int finger, glm::vec2 point);
+
+    void Wait(Command& command, Answer&);
+    void Tap(Command& command, Answer&);
+    void Drag(Command& command, Answer&);
+    void Down(Command& command, Answer&);
+    void Move(Command& command, Answer&);
+    void Up(Command& command, Answer&);
+    void Wheel(Command& command, Answer&);
+    void Background(Command&, Answer&);
+    void Foreground(Command&, Answer&);
+    void Away(Command& command, Answer&);
+    void SetClock(Command& command, Answer&);
+    void Disk(Command& command, Answer&);
+    void Relaunch(Command& command, Answer&);
+    void Load(Command& command, Answer&);
+    void Look(Command&, Answer& answer);
+    void State(Command&, Answer& answer);
+    void Device(Command&, Answer& answer);
+    void Screenshot(Command& command, Answer&);
+    void Expect(Command& command, Answer&);
+    void Until(Command& command, Answer&);
+    void Tolerate(Command& command, Answer&);
+    void Include(Command& command, Answer&);
+
+    Playthrough& _play;
+    std::vector<std::filesystem::path> _scripts;  // those being run, the innermost last
+    std::map<int, glm::vec2> _fingers;
+    std::vector<std::string> _tolerated;
+    std::vector<std::string> _uncheckedExceptions;
+    Subscription _exceptions;
+};
+
+}  // namespace Quillmere

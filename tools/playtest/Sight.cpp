@@ -1,0 +1,146 @@
+#include "Sight.h"
+
+#include "Command.h"
+#include "engine/input/Collider.h"
+#include "engine/input/PointerRouter.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TileLayer.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+
+namespace Quillmere {
+namespace {
+
+template <class Number>
+glm::vec<2, Number> ToPoint(std::string_view text) {
+    const auto parts = Split(text, ',');
+    if (parts.size() != 2) throw Error("Expected X,Y, found \"{}\".", text);
+    return {Command::ToNumber<Number>(parts[0]), Command::ToNumber<Number>(parts[1])};
+}
+
+void GatherShown(const Node& node, std::vector<const Node*>& nodes) {
+    if (!node.IsShown()) return;
+    nodes.push_back(&node);
+    for (const Node* child : node.Children()) GatherShown(*child, nodes);
+}
+
+// The newest scene's first.
+std::vector<const Node*> ShownNodes(const SceneManager& scenes) {
+    std::vector<const Node*> nodes;
+    const std::vector<Scene*> activated = scenes.Activated();
+    for (auto scene = activated.rbegin(); scene != activated.rend(); ++scene) GatherShown((*scene)->Root(), nodes);
+    return nodes;
+}
+
+}  // namespace
+
+Sight::Sight(Playthrough& play) : _play(play), _engine(play.GetEngine()) {
+    DrawOrder order;
+    for (const DrawOrder::Entry& entry : order.Collect(_engine.Scenes())) {
+        auto* text = dynamic_cast<Text*>(entry.drawable);
+        if (!text || !text->IsLive() || text->PlainText().empty()) continue;
+
+        const Node& node = text->GetNode();
+        Rect bounds = node.WorldRect();
+        if (entry.clip && !entry.clip->Overlaps(bounds)) continue;
+        if (entry.clip) bounds = bounds.Intersection(*entry.clip);
+        const glm::vec2 point = entry.key.isOnScreen ? bounds.Centre() : FromWorld(bounds.Centre());
+
+        const bool isDrawn = text->GetColor().a * node.WorldOpacity() > 0 && node.ToWorld().Determinant() != 0;
+        if (isDrawn && _engine.GetScreen().Bounds().Contains(point)) _labels.push_back({text->PlainText(), point, &node});
+    }
+    std::ranges::reverse(_labels);
+}
+
+std::vector<Sight::Target> Sight::Targets() const {
+    std::vector<Target> targets;
+    for (const Node* node : ShownNodes(_engine.Scenes())) {
+        if (!node->Get<IPressListener>() && !node->Get<IDragListener>()) continue;
+        const glm::vec2 point = PointOf(*node);
+        const Node* hit = _engine.Pointers().HitTest(point);
+        if (!hit || !hit->IsWithin(*node)) continue;
+
+        const auto* button = node->Get<Button>();
+        targets.push_back({NameOf(*node), point, !button || button->IsInteractable()});
+    }
+    return targets;
+}
+
+std::string Sight::CurrentScene() const {
+    const SceneInfo* current = _play.Services().sceneLoader.CurrentScene();
+    return current && _engine.Scenes().FindScene(current->SceneName) ? current->SceneName : "";
+}
+
+std::vector<std::string> Sight::Overlays() const {
+    std::vector<std::string> overlays;
+    for (Scene* scene : _engine.Scenes().Activated()) {
+        const bool isTracked = _play.Services().sceneLoader.IsSceneLoaded(scene->Name());
+        if (isTracked && scene->Name() != CurrentScene()) overlays.push_back(scene->Name());
+    }
+    return overlays;
+}
+
+glm::vec2 Sight::Locate(std::string_view target) const {
+    const std::size_t colon = target.find(':');
+    if (colon == std::string_view::npos) throw Error("\"{}\" is not a target.", target);
+
+    const auto point = Find(target.substr(0, colon), Command::Unquote(target.substr(colon + 1)));
+    if (!point || !_engine.GetScreen().Bounds().Contains(*point)) throw Error("{} is not on the screen.", target);
+    return *point;
+}
+
+std::optional<glm::vec2> Sight::Find(std::string_view kind, const std::string& value) const {
+    if (kind == "at") return ToPoint<float>(value);
+    if (kind == "cell") return FindCell(ToPoint<int>(value));
+    if (kind == "name") return FindNode(value);
+    if (kind == "context") return FindContext(value);
+    if (kind != "text") throw Error("\"{}:\" is not a kind of target.", kind);
+
+    const auto label = std::ranges::find(_labels, value, &Label::text);
+    return label == _labels.end() ? std::nullopt : std::optional(label->point);
+}
+
+std::optional<glm::vec2> Sight::FindNode(std::string_view name) const {
+    for (const Node* node : ShownNodes(_engine.Scenes())) {
+        if (node->Name() == name) return PointOf(*node);
+    }
+    return std::nullopt;
+}
+
+std::optional<glm::vec2> Sight::FindContext(const std::string& id) const {
+    ViewContextManager& contexts = _play.Services().viewContextManager;
+    const auto context = contexts.TryGetContext(id);
+    if (!context) return std::nullopt;
+    return glm::vec2(contexts.TransformToScreenSpace(*context).Position);
+}
+
+std::optional<glm::vec2> Sight::FindCell(glm::ivec2 cell) const {
+    Scene* scene = _engine.Scenes().FindScene(CurrentScene());
+    const TileLayer* grid = scene ? scene->Root().Find<TileLayer>() : nullptr;
+    if (!grid) return std::nullopt;
+    return FromWorld(grid->CellCentre(cell));
+}
+
+glm::vec2 Sight::PointOf(const Node& node) const {
+    const auto* collider = node.Get<Collider>();
+    const glm::vec2 centre = (collider ? collider->WorldBounds() : node.WorldRect()).Centre();
+    return node.FindAbove<Canvas>() ? centre : FromWorld(centre);
+}
+
+glm::vec2 Sight::FromWorld(glm::vec2 point) const {
+    const Camera* camera = _engine.GetRenderer().MainCamera();
+    return camera ? camera->WorldToScreenPoint(point) : glm::vec2(-1);
+}
+
+// A button by its label where that finds it again, anything else by its node.
+std::string Sight::NameOf(const Node& node) const {
+    for (const Label& label : _labels) {
+        const bool isItsLabel = node.Get<Button>() && label.node->IsWithin(node);
+        if (isItsLabel && Find("text", label.text) == label.point) return fmt::format("text:\"{}\"", label.text);
+    }
+    return fmt::format("name:{}", node.Name());
+}
+
+}  // namespace Quillmere
