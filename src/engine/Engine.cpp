@@ -1,12 +1,17 @@
 #include "engine/Engine.h"
 
+#include "engine/animation/Skeleton.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/base/Scheduler.h"
+#include "engine/input/Collider.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/platform/Random.h"
+#include "engine/render/Line.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TileLayer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Stage.h"
@@ -24,6 +29,7 @@ struct Engine::Systems {
     SceneManager scenes{engine};
     PointerRouter pointers{engine};
     Renderer renderer{engine};
+    SeededRandom effectsRandom{0};
 
     explicit Systems(Engine& owner) : engine(owner) {}
 };
@@ -33,6 +39,8 @@ Engine::Engine(const Platform& platform, Log& log)
       _log(log),
       _assets(std::make_unique<AssetStore>(platform.assets, platform.codecs)),
       _systems(std::make_unique<Systems>(*this)) {
+    Components().AddBehaviours<BackgroundCollider, BoxCollider, CircleCollider>();
+    Components().AddElements<Line, ParticleSystem, Skeleton, TileLayer>();
     Components().AddElements<Camera, SortingGroup, SpriteRenderer>();
     Components().AddElements<Canvas>();
 
@@ -65,6 +73,8 @@ void Engine::RunFrame(float seconds) {
     stage.RunUpdates(delta);
 
     Routines().Tick();
+
+    OnAnimate.Raise(delta);
 
     stage.RunLateUpdates(delta);
     stage.RunStarts();
@@ -131,6 +141,10 @@ Renderer& Engine::GetRenderer() const {
 
 AudioMixer& Engine::Mixer() const {
     return _systems->mixer;
+}
+
+Random& Engine::EffectsRandom() const {
+    return _systems->effectsRandom;
 }
 
 }  // namespace Quillmere

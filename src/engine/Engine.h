@@ -24,6 +24,8 @@ class Stage;
 class Engine {
 public:
     Event<> OnScreenChanged;
+    // Every frame, after routines and tweens, with the seconds that it lasts.
+    Event<float> OnAnimate;
 
     Engine(const Platform& platform, Log& log);
     ~Engine();
@@ -56,6 +58,8 @@ public:
     PointerRouter& Pointers() const;
     Renderer& GetRenderer() const;
     AudioMixer& Mixer() const;
+    // Chance for what is only seen, so that no effect changes a seeded game's rolls.
+    Random& EffectsRandom() const;
 
 private:
     struct Systems;

@@ -109,6 +109,17 @@ const Atlas::Region& Atlas::White() {
     return *_white;
 }
 
+const Atlas::Region& Atlas::Disc(int diameter) {
+    if (const auto found = _discs.find(diameter); found != _discs.end()) return found->second;
+
+    const float radius = static_cast<float>(diameter) / 2;
+    const Bitmap bitmap = Paint(glm::ivec2(diameter + 2), [radius](glm::ivec2 at) {
+        const float distance = glm::length(glm::vec2(at) - (radius + 0.5f));
+        return Pixel(glm::vec4(std::clamp(radius + 0.5f - distance, 0.0f, 1.0f) * 255));
+    });
+    return _discs[diameter] = Place(bitmap);
+}
+
 Bitmap Atlas::Decode(const Sprite& sprite) const {
     const auto bytes = _assets.ReadFile(sprite.address);
     if (!bytes) throw Error("{} is listed but missing.", sprite.address);

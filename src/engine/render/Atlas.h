@@ -32,6 +32,8 @@ public:
     const Region* FindSprite(const Sprite& sprite, float magnification);
     const Glyph& FindGlyph(const Font& font, char32_t letter, int pixelSize, int outline);
     const Region& White();
+    // A white disc with a smooth edge, in a square one pixel larger on every side.
+    const Region& Disc(int diameter);
 
 private:
     struct Page;
@@ -53,6 +55,7 @@ private:
     std::unordered_map<const Sprite*, Copies> _sprites;
     std::map<const Font*, std::unordered_map<std::uint64_t, Glyph>> _glyphs;
     std::optional<Region> _white;
+    std::map<int, Region> _discs;
 };
 
 }  // namespace Quillmere

@@ -7,6 +7,8 @@ namespace {
 
 constexpr Rect WHOLE{{0, 0}, {1, 1}};
 constexpr int MAX_GLYPH_SIZE = 256;
+constexpr float MIN_BRUSH_WIDTH = 2;
+constexpr float MAX_DISC_DIAMETER = 64;
 
 Pixel Premultiply(Color color) {
     const glm::vec4 clamped = glm::clamp(glm::vec4(color.r, color.g, color.b, color.a), 0.0f, 1.0f);
@@ -18,6 +20,12 @@ int GlyphSizeFor(float pixels) {
     const int size = static_cast<int>(std::clamp(std::round(pixels), 8.0f, float{MAX_GLYPH_SIZE}));
     const int step = std::max(1, static_cast<int>(std::bit_floor(static_cast<unsigned>(size))) / 16);
     return (size + step - 1) / step * step;
+}
+
+// How much of a round cap it takes to fill the outside of a bend. More would show through a faint line.
+float CapFor(glm::vec2 direction, glm::vec2 next) {
+    if (glm::dot(direction, next) <= 0) return 1;
+    return std::abs(direction.x * next.y - direction.y * next.x) / glm::length(next);
 }
 
 }  // namespace
@@ -80,6 +88,40 @@ void DrawList::AddSliced(const Sprite& sprite, const Affine& toWorld, const Rect
     }
 }
 
+void DrawList::AddDot(const Affine& toWorld, glm::vec2 centre, float diameter, Color color) {
+    const Affine toScreen = _toScreen * toWorld;
+    if (!IsVisible(toScreen, Rect::Around(centre, glm::vec2(diameter)), color)) return;
+    const Brush brush = BrushFor(toScreen, diameter, color);
+    AddQuad(brush.disc, WHOLE, {}, Rect::Around(toScreen * centre, glm::vec2(2 * brush.reach)), brush.color);
+}
+
+void DrawList::AddLine(const Affine& toWorld, std::span<const glm::vec2> points, float thickness,
+                       Color color) {
+    const Affine toScreen = _toScreen * toWorld;
+    const Brush brush = BrushFor(toScreen, thickness, color);
+    const float reach = brush.reach;
+    bool isFirst = true;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const glm::vec2 step = toScreen.Vector(points[i] - points[i - 1]);
+        const float length = glm::length(step);
+        if (length == 0) continue;
+
+        // A segment is the disc cut in two, with its middle column drawn out between the halves.
+        const glm::vec2 along = step / length;
+        const Affine segment{along, {-along.y, along.x}, toScreen * points[i - 1]};
+        const auto add = [&](float from, float to, float discFrom, float discTo) {
+            const Rect rect{{from, -reach}, {to, reach}};
+            if (IsVisible(segment, rect, brush.color))
+                AddQuad(brush.disc, {{discFrom, 0}, {discTo, 1}}, segment, rect, brush.color);
+        };
+        const float cap =
+            i + 1 < points.size() ? CapFor(along, toScreen.Vector(points[i + 1] - points[i])) : 1;
+        if (std::exchange(isFirst, false)) add(-reach, 0, 0, 0.5f);
+        add(0, length, 0.5f, 0.5f);
+        add(length, length + reach * cap, 0.5f, 0.5f + cap / 2);
+    }
+}
+
 void DrawList::AddLetters(std::span<const Letter> letters, const Pen& pen, const Affine& toWorld) {
     const Affine toScreen = _toScreen * toWorld;
     const int pixelSize = GlyphSizeFor(pen.size * toScreen.Scale().y);
@@ -119,6 +161,15 @@ void DrawList::Submit(Graphics& graphics) {
         graphics.Draw(batch.texture, std::span(_vertices).subspan(batch.firstVertex, quads * 4),
                       std::span(_quadIndices).first(quads * 6), clip);
     }
+}
+
+// What is too thin to draw smoothly is drawn wider and fainter.
+DrawList::Brush DrawList::BrushFor(const Affine& toScreen, float width, Color color) {
+    const float wanted = width * std::sqrt(std::abs(toScreen.Determinant()));
+    const float drawn = std::max(MIN_BRUSH_WIDTH, wanted);
+    const float diameter = std::min(std::floor(drawn), MAX_DISC_DIAMETER);
+    return {_atlas.Disc(static_cast<int>(diameter)), drawn / 2 + drawn / diameter,
+            color.WithAlpha(color.a * wanted / drawn)};
 }
 
 bool DrawList::IsVisible(const Affine& toScreen, const Rect& rect, Color color) const {

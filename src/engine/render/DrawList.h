@@ -31,6 +31,10 @@ public:
     void AddSliced(const Sprite& sprite, const Affine& toWorld, const Rect& rect, Color color,
                    float rimScale = 1, const Rect& part = {{0, 0}, {1, 1}});
 
+    // Both are round and smooth at any size.
+    void AddDot(const Affine& toWorld, glm::vec2 centre, float diameter, Color color);
+    void AddLine(const Affine& toWorld, std::span<const glm::vec2> points, float thickness, Color color);
+
     struct Letter {
         char32_t code;
         glm::vec2 position;  // on the baseline
@@ -47,6 +51,14 @@ private:
         std::size_t firstVertex;
     };
 
+    // A disc that suits a width on the screen.
+    struct Brush {
+        const Atlas::Region& disc;
+        float reach;  // pixels from the centre to the side of the disc's square
+        Color color;
+    };
+
+    Brush BrushFor(const Affine& toScreen, float width, Color color);
     bool IsVisible(const Affine& toScreen, const Rect& rect, Color color) const;
     void AddQuad(const Atlas::Region& region, const Rect& part, const Affine& toScreen, const Rect& rect,
                  Color color);

@@ -39,7 +39,7 @@ public:
     void SetSortingLayer(std::string_view name);
     int SortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order) { _sortingOrder = order; }
-    SortKey OwnSortKey() const { return {false, _sortingLayer, _sortingOrder, -GetNode().Depth()}; }
+    virtual SortKey OwnSortKey() const { return {false, _sortingLayer, _sortingOrder, -GetNode().Depth()}; }
 
     virtual void Draw(DrawList&) {}
     // Whether a finger at this point (in the world, or on the screen under a canvas) lands here.

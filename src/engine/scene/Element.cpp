@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/base/Error.h"
 #include "engine/base/Strings.h"
@@ -49,7 +50,8 @@ private:
             if (child.type() == pugi::node_element) {
                 element.children.push_back(Convert(child, depth + 1));
             } else {
-                Add(element, {"text", TrimLines(child.value()), element.origin});
+                Add(element, {"text", TrimLines(child.value()),
+                              At(child.offset_debug() + std::strspn(child.value(), " \t\n"))});
             }
         }
         return element;

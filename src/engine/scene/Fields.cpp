@@ -24,12 +24,9 @@ void ParsePair(const FieldText& field, glm::vec<2, Number>& value) {
 
 }  // namespace
 
-AssetStore& FieldText::Assets() const {
-    return builder.GetEngine().Assets();
-}
-
 Node& FieldText::Target() const {
-    Node* target = text.starts_with('#') ? builder.FindID(source.idSpace, text.substr(1)) : nullptr;
+    Node* target =
+        builder && text.starts_with('#') ? builder->FindID(source.idSpace, text.substr(1)) : nullptr;
     if (!target) Fail("# and an id in this file");
     return *target;
 }
@@ -85,18 +82,33 @@ void Parse(const FieldText& field, Handle<Node>& value) {
 }
 
 Fields::Fields(const Element& element, Node& node, SceneBuilder& builder)
-    : _element(element), _node(node), _builder(builder), _isRead(element.attributes.size()) {
+    : _element(element),
+      _assets(builder.GetEngine().Assets()),
+      _node(&node),
+      _builder(&builder),
+      _isRead(element.attributes.size()) {
     for (const Element& child : element.children) {
         if (child.IsRecord()) _records.emplace_back(child, node, builder);
     }
 }
 
+Fields::Fields(const Element& element, AssetStore& assets)
+    : _element(element), _assets(assets), _isRead(element.attributes.size()) {
+    for (const Element& child : element.children) _records.emplace_back(child, assets);
+}
+
+std::optional<FieldText> Fields::Text(std::string_view name) {
+    const Attribute* attribute = Take(name);
+    if (!attribute) return std::nullopt;
+    return FieldText{attribute->value, *attribute, _assets, _builder};
+}
+
 void Fields::Connect(std::string_view name, Event<>& event) {
-    if (const Attribute* attribute = Take(name)) _builder.AddConnection({_node, *attribute, event});
+    if (const Attribute* attribute = Take(name)) _builder->AddConnection({*_node, *attribute, event});
 }
 
 void Fields::Offer(std::string name, std::function<void()> handler) {
-    _builder.AddHandler({_node, std::move(name), std::move(handler)});
+    _builder->AddHandler({*_node, std::move(name), std::move(handler)});
 }
 
 std::vector<Fields*> Fields::Records(std::string_view tag) {

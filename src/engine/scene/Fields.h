@@ -19,10 +19,11 @@ class SceneBuilder;
 struct FieldText {
     std::string_view text;
     const Attribute& source;
-    SceneBuilder& builder;
+    AssetStore& assets;
+    SceneBuilder* builder;  // null in a file that makes no nodes
 
-    FieldText With(std::string_view piece) const { return {piece, source, builder}; }
-    AssetStore& Assets() const;
+    FieldText With(std::string_view piece) const { return {piece, source, assets, builder}; }
+    AssetStore& Assets() const { return assets; }
     // The node that a "#name" refers to.
     Node& Target() const;
     [[noreturn]] void Fail(std::string_view expected) const;
@@ -88,22 +89,35 @@ void Parse(const FieldText& field, std::vector<T>& values) {
 class Fields {
 public:
     Fields(const Element& element, Node& node, SceneBuilder& builder);
+    // For a file that makes no nodes, and so has no handlers either. Every child element is a record.
+    Fields(const Element& element, AssetStore& assets);
+
+    // The attribute unparsed, for a value whose meaning depends on more than its type.
+    std::optional<FieldText> Text(std::string_view name);
+    FieldText RequireText(std::string_view name) { return *Text(_element.Require(name).name); }
 
     // Leaves the value alone, and gives false, when the attribute is not there.
     template <class T>
     bool Read(std::string_view name, T& value) {
-        const Attribute* attribute = Take(name);
-        if (attribute) Parse(FieldText{attribute->value, *attribute, _builder}, value);
-        return attribute != nullptr;
+        const std::optional<FieldText> field = Text(name);
+        if (field) Parse(*field, value);
+        return field.has_value();
     }
     template <class T>
     void Require(std::string_view name, T& value) {
-        Read(_element.Require(name).name, value);
+        Parse(RequireText(name), value);
     }
     template <class T>
     T Get(std::string_view name, T fallback = {}) {
         Read(name, fallback);
         return fallback;
+    }
+    // As Read, for a number or a pair that must be above zero.
+    template <class T>
+    bool ReadPositive(std::string_view name, T& value) {
+        if (!Read(name, value)) return false;
+        if (const glm::vec2 pair(value); pair.x <= 0 || pair.y <= 0) Text(name)->Fail("more than 0");
+        return true;
     }
 
     // Lets the file's controls call a method by name: onClick="Close".
@@ -126,8 +140,9 @@ private:
     void Offer(std::string name, std::function<void()> handler);
 
     const Element& _element;
-    Node& _node;
-    SceneBuilder& _builder;
+    AssetStore& _assets;
+    Node* _node = nullptr;
+    SceneBuilder* _builder = nullptr;
     std::vector<bool> _isRead;
     std::list<Fields> _records;
     bool _isAskedFor = false;
