@@ -4,6 +4,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/base/Scheduler.h"
 #include "engine/input/Collider.h"
+#include "engine/dialogue/DialogueRunner.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/platform/Random.h"
 #include "engine/render/Line.h"
@@ -15,6 +16,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Stage.h"
+#include "engine/tween/Tweener.h"
 #include "engine/ui/Canvas.h"
 
 namespace Quillmere {
@@ -25,6 +27,7 @@ struct Engine::Systems {
     Scope scope;
     AudioMixer mixer{engine._platform.audio, engine._platform.assets, engine._log};
     Scheduler routines{engine._time, engine._platform.clock, engine._log};
+    Tweener tweens{engine._log};
     Stage stage{engine._log};
     SceneManager scenes{engine};
     PointerRouter pointers{engine};
@@ -43,6 +46,7 @@ Engine::Engine(const Platform& platform, Log& log)
     Components().AddElements<Line, ParticleSystem, Skeleton, TileLayer>();
     Components().AddElements<Camera, SortingGroup, SpriteRenderer>();
     Components().AddElements<Canvas>();
+    Components().AddBehaviours<DialogueRunner>();
 
     Scope& scope = ApplicationScope();
     scope.Bind(*this);
@@ -50,6 +54,7 @@ Engine::Engine(const Platform& platform, Log& log)
     scope.Bind(platform.random);
     scope.Bind(Assets());
     scope.Bind(Routines());
+    scope.Bind(Tweens());
     scope.Bind(Scenes());
 }
 
@@ -73,6 +78,7 @@ void Engine::RunFrame(float seconds) {
     stage.RunUpdates(delta);
 
     Routines().Tick();
+    Tweens().Tick(delta);
 
     OnAnimate.Raise(delta);
 
@@ -96,8 +102,10 @@ void Engine::SetPaused(bool paused) {
 void Engine::Shutdown() {
     _tickers.clear();
     Routines().StopAll();
+    Tweens().KillAll();
     Scenes().Shutdown();
     Routines().StopAll();
+    Tweens().KillAll();
     Assets().TakeRequests();
 }
 
@@ -121,6 +129,10 @@ Scope& Engine::ApplicationScope() const {
 
 Scheduler& Engine::Routines() const {
     return _systems->routines;
+}
+
+Tweener& Engine::Tweens() const {
+    return _systems->tweens;
 }
 
 Stage& Engine::GetStage() const {

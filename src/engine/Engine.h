@@ -19,6 +19,7 @@ class SceneManager;
 class Scheduler;
 class Scope;
 class Stage;
+class Tweener;
 
 // Owns the engine's systems and runs them, frame by frame, in their fixed order.
 class Engine {
@@ -53,6 +54,7 @@ public:
     ComponentRegistry& Components() const;
     Scope& ApplicationScope() const;
     Scheduler& Routines() const;
+    Tweener& Tweens() const;
     Stage& GetStage() const;
     SceneManager& Scenes() const;
     PointerRouter& Pointers() const;

@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Template.h"
+#include "engine/tween/Tweener.h"
 
 namespace Quillmere {
 
@@ -20,6 +21,18 @@ bool Component::IsLive() const {
 
 RoutineHandle Component::StartRoutine(Routine routine) {
     return GetEngine().Routines().Start(*this, std::move(routine));
+}
+
+TweenHandle Component::Play(Tween tween) {
+    return GetEngine().Tweens().Play(*this, std::move(tween));
+}
+
+void Component::KillTweens(const Owner& target) const {
+    GetEngine().Tweens().Kill(target);
+}
+
+void Component::CompleteTweens(const Owner& target) const {
+    GetEngine().Tweens().Complete(target);
 }
 
 Engine& Component::GetEngine() const {

@@ -12,6 +12,8 @@ class Fields;
 class Node;
 class Scene;
 class Template;
+class Tween;
+class TweenHandle;
 
 // Looks or behaviour attached to a node.
 //
@@ -29,6 +31,11 @@ public:
 
     // The routine runs until it ends or this component is destroyed; hiding the node does not stop it.
     RoutineHandle StartRoutine(Routine routine);
+    // Likewise for a tween, which also ends with its target. Include engine/tween/Tweens.h to make one.
+    TweenHandle Play(Tween tween);
+    // Whoever played them. A node and each of its components are separate targets.
+    void KillTweens(const Owner& target) const;
+    void CompleteTweens(const Owner& target) const;
 
     virtual Drawable* AsDrawable() { return nullptr; }
 
