@@ -56,12 +56,16 @@ void SceneManager::OpenAsync(std::string reference, Mode mode, std::function<voi
 
 bool SceneManager::UnloadAsync(std::string_view name, std::function<void()> onUnloaded) {
     for (const Slot& slot : _slots) {
-        if (slot.scene->Name() != name || slot.scene->Root().IsDying()) continue;
-        slot.scene->Root().Doom();
-        _unloads.push_back({slot.scene.get(), std::move(onUnloaded)});
-        return true;
+        if (slot.scene->Name() == name && UnloadAsync(*slot.scene, onUnloaded)) return true;
     }
     return false;
+}
+
+bool SceneManager::UnloadAsync(Scene& scene, std::function<void()> onUnloaded) {
+    if (scene.Root().IsDying()) return false;
+    scene.Root().Doom();
+    _unloads.push_back({&scene, std::move(onUnloaded)});
+    return true;
 }
 
 std::vector<Scene*> SceneManager::Activated() const {

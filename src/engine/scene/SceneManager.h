@@ -36,6 +36,8 @@ public:
     void OpenAsync(std::string reference, Mode mode, std::function<void(bool success)> onOpened = {});
     // False, and no callback, when no such scene is loaded or it is being unloaded already.
     bool UnloadAsync(std::string_view name, std::function<void()> onUnloaded = {});
+    // The same for one scene, activated or not, where two may bear its name.
+    bool UnloadAsync(Scene& scene, std::function<void()> onUnloaded = {});
 
     // Activated scenes, oldest first. Those being unloaded are included, but all their nodes are dying.
     std::vector<Scene*> Activated() const;

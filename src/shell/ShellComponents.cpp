@@ -1,0 +1,14 @@
+#include "shell/ShellComponents.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "shell/device/CanvasResizer.h"
+#include "shell/scenes/PlaceholderSceneAssistant.h"
+#include "shell/scenes/ViewContextComponentUI.h"
+
+namespace Quillmere {
+
+void RegisterShellComponents(ComponentRegistry& registry) {
+    registry.AddBehaviours<CanvasResizer, PlaceholderSceneAssistant, ViewContextComponentUI>();
+}
+
+}  // namespace Quillmere

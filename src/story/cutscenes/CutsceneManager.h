@@ -1,0 +1,66 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+
+#include "core/data/CutsceneData.h"
+#include "core/lifecycle/IRestartable.h"
+#include "engine/base/Scheduler.h"
+#include "story/cutscenes/CutsceneManagerSaveData.h"
+
+namespace Quillmere {
+
+class HudManager;
+class SceneLoader;
+
+// Plays cutscenes one after the other, over the game scene or in its place, with the HUD hidden meanwhile.
+class CutsceneManager final : public IRestartable {
+public:
+    // Raised inside PlayCutscene, unless that cutscene has to wait its turn.
+    Event<> OnCutsceneStart;
+    // Raised once for every start, and never inside PlayCutscene.
+    Event<> OnCutsceneEnd;
+
+    CutsceneManager(SceneLoader& sceneLoader, HudManager& hudManager, Scheduler& routines, Log& log)
+        : _sceneLoader(sceneLoader), _hudManager(hudManager), _routines(routines), _log(log) {}
+
+    void Setup(const CutsceneManagerSaveData& saveData) { _cutscenesEnabled = saveData.CutscenesEnabled; }
+    CutsceneManagerSaveData GetSaveData() const { return {_cutscenesEnabled}; }
+    void Restart() override;
+
+    // While cutscenes are off a request raises neither event, so test this before waiting for the end.
+    bool CutscenesEnabled() const { return _cutscenesEnabled; }
+    void SetCutscenesEnabled(bool enabled) { _cutscenesEnabled = enabled; }
+    bool IsCutscenePlaying() const { return _currentCutsceneID.has_value(); }
+    const std::optional<std::string>& CurrentCutsceneID() const { return _currentCutsceneID; }
+
+    void PlayCutscene(std::string cutsceneID, bool displayAsOverlay = false);
+    void PlayCutscene(const CutsceneData& cutsceneData);
+    // For the cutscene's scene, when its script has ended or was skipped. Only the first call counts.
+    void OnCustsceneComplete(bool isDisplayedAsOverlay);
+
+private:
+    struct Request {
+        std::string cutsceneID;
+        bool displayAsOverlay = false;
+    };
+
+    void PlayNext();
+    void OnSceneOpened(bool success);
+    Routine GiveUp();
+    void Finish();
+
+    SceneLoader& _sceneLoader;
+    HudManager& _hudManager;
+    Scheduler& _routines;
+    Log& _log;
+
+    bool _cutscenesEnabled = false;
+    std::optional<std::string> _currentCutsceneID;
+    bool _isOnStage = false;  // its scene is open and has not reported completion
+    std::deque<Request> _waiting;
+    Lifetime _run;
+};
+
+}  // namespace Quillmere
