@@ -48,14 +48,7 @@ Engine::Engine(const Platform& platform, Log& log)
     Components().AddElements<Canvas>();
     Components().AddBehaviours<DialogueRunner>();
 
-    Scope& scope = ApplicationScope();
-    scope.Bind(*this);
-    scope.Bind(log);
-    scope.Bind(platform.random);
-    scope.Bind(Assets());
-    scope.Bind(Routines());
-    scope.Bind(Tweens());
-    scope.Bind(Scenes());
+    ApplicationScope().BindAll(*this, log, platform.random, Assets(), Routines(), Tweens(), Scenes());
 }
 
 Engine::~Engine() {
@@ -79,7 +72,6 @@ void Engine::RunFrame(float seconds) {
 
     Routines().Tick();
     Tweens().Tick(delta);
-
     OnAnimate.Raise(delta);
 
     stage.RunLateUpdates(delta);

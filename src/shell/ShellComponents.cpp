@@ -2,13 +2,14 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "shell/device/CanvasResizer.h"
+#include "shell/widgets/InputBlocker.h"
 #include "shell/scenes/PlaceholderSceneAssistant.h"
 #include "shell/scenes/ViewContextComponentUI.h"
 
 namespace Quillmere {
 
 void RegisterShellComponents(ComponentRegistry& registry) {
-    registry.AddBehaviours<CanvasResizer, PlaceholderSceneAssistant, ViewContextComponentUI>();
+    registry.AddBehaviours<CanvasResizer, InputBlocker, PlaceholderSceneAssistant, ViewContextComponentUI>();
 }
 
 }  // namespace Quillmere

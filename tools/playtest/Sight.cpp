@@ -113,14 +113,14 @@ std::optional<glm::vec2> Sight::FindContext(const std::string& id) const {
     ViewContextManager& contexts = _play.Services().viewContextManager;
     const auto context = contexts.TryGetContext(id);
     if (!context) return std::nullopt;
-    return glm::vec2(contexts.TransformToScreenSpace(*context).Position);
+    return contexts.TransformToScreenSpace(*context).Position;
 }
 
 std::optional<glm::vec2> Sight::FindCell(glm::ivec2 cell) const {
     Scene* scene = _engine.Scenes().FindScene(CurrentScene());
     const TileLayer* grid = scene ? scene->Root().Find<TileLayer>() : nullptr;
     if (!grid) return std::nullopt;
-    return FromWorld(grid->CellCentre(cell));
+    return FromWorld(grid->CellToWorld(cell));
 }
 
 glm::vec2 Sight::PointOf(const Node& node) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/wiring/Forward.h"
 #include "engine/base/Log.h"
 
 namespace Quillmere {
@@ -7,11 +8,6 @@ namespace Quillmere {
 class GameCore;
 class ModalDialogManager;
 struct ModalDialog;
-inline namespace Core {
-inline namespace Analytics {
-class AnalyticsManager;
-}
-}
 
 // Turns every uncaught error into the critical error dialog. Saving stops at once, so the file keeps the last
 // state that was known to be sound.

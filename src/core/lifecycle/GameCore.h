@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/wiring/Forward.h"
 #include "core/lifecycle/GameCoreView.h"
 #include "core/time/Timer.h"
 
@@ -15,11 +16,6 @@ class ModalDialogManager;
 class PlayerState;
 class SceneLoader;
 class SceneManager;
-inline namespace Core {
-inline namespace Analytics {
-class AnalyticsManager;
-}
-}
 
 // The application's life: start-up, going to the background and back, auto-save, and the restart in place.
 class GameCore final : public Owner {

@@ -1,12 +1,9 @@
 #pragma once
 
+#include "core/wiring/Forward.h"
 #include "engine/scene/Component.h"
 
 namespace Quillmere {
-
-inline namespace CameraControl {
-class CameraController;
-}
 
 // The game's foothold in the core scene. The services' routines run on it, and so end with a restart.
 class GameCoreView final : public Component {

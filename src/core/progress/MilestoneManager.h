@@ -3,6 +3,7 @@
 #include <tsl/ordered_map.h>
 #include <tsl/ordered_set.h>
 
+#include "core/wiring/Forward.h"
 #include "core/data/LevelUpRewardData.h"
 #include "core/lifecycle/IRestartable.h"
 #include "core/progress/MilestoneManagerSaveData.h"
@@ -15,14 +16,6 @@ class DataStore;
 class Inventory;
 class ItemManager;
 class ModalDialogManager;
-inline namespace Core {
-inline namespace Analytics {
-class AnalyticsManager;
-}
-inline namespace UserReview {
-class ReviewPromptManager;
-}
-}
 
 // Turns experience into levels and pays their rewards. It also remembers which items the player has ever had,
 // and which recipes they have seen and used.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/Drawable.h"
-#include "engine/render/Grid.h"
+#include "engine/render/CellGrid.h"
 #include "engine/render/Tile.h"
 
 namespace Quillmere {
@@ -12,7 +12,7 @@ struct FieldText;
 // have spawned stays.
 class TileLayer final : public Drawable {
 public:
-    const Grid& GetGrid() const { return _grid; }
+    const CellGrid& GetGrid() const { return _grid; }
     // The cell's centre.
     glm::vec2 CellToWorld(glm::ivec2 cell) const { return GetNode().ToWorld() * _grid.CentreOf(cell); }
     glm::ivec2 WorldToCell(glm::vec2 point) const { return _grid.CellAt(GetNode().ToLocal(point)); }
@@ -63,7 +63,7 @@ private:
     void Spawn(glm::ivec2 cell);
     void SortBackToFront();
 
-    Grid _grid;
+    CellGrid _grid;
     std::vector<Tile> _legend;
     glm::ivec2 _origin{};
     glm::ivec2 _size{};

@@ -35,6 +35,11 @@ public:
         return object;
     }
 
+    template <class... Types>
+    void BindAll(Types&... objects) {
+        (Bind(objects), ...);
+    }
+
     // Offers an object that lives as long as the scope.
     template <class T>
     T& Own(std::unique_ptr<T> object, std::string name = {}) {

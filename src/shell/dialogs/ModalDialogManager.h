@@ -54,14 +54,14 @@ private:
         int Priority() const { return dialog.Priority; }
     };
     using RequestPtr = std::shared_ptr<Request>;
-    using Step = void (ModalDialogManager::*)(const RequestPtr&);
 
+    bool IsDialogDue() const { return !_dialogQueue.IsEmpty() && CanDisplayDialog(); }
     Routine ShowNextDialog();
-    void Open(const RequestPtr& request, Step afterAnswer);
-    void Build(const RequestPtr& request, Step afterAnswer);
+    void Open(const RequestPtr& request);
+    // Fills the dialog's layout, if its scene has one. Only the first answer counts.
+    ModalDialogView* Build(const RequestPtr& request, std::function<void()> afterAnswer);
     void Close(const RequestPtr& request);
-    void EndError(const RequestPtr& request);
-    void PutBlockerUnder(Canvas& canvas);
+    void PutBlockerUnder(const ModalDialogView& view);
 
     SceneLoader& _sceneLoader;
     CutsceneManager& _cutsceneManager;
@@ -74,6 +74,7 @@ private:
     PriorityQueue<Request> _dialogQueue;
     Handle<InputBlocker> _inputBlocker;
     RoutineHandle _showing;
+    Guard _opening;  // keeps a HUD hide from turning the dialog's scene away
     int _stashedDialogsCount = 0;
     bool _isShowingDialog = false;
     bool _isShowingError = false;

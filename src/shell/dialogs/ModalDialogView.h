@@ -1,13 +1,10 @@
 #pragma once
 
+#include "shell/audio/AudioController.h"
 #include "engine/scene/Component.h"
 #include "shell/dialogs/ModalDialog.h"
 
 namespace Quillmere {
-
-inline namespace Audio {
-class AudioController;
-}
 
 // True for the first button, false for the second.
 using ModalDialogButtonCallback = std::function<void(bool result)>;

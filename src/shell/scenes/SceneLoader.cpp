@@ -141,9 +141,10 @@ void SceneLoader::StayInCurrentScene(const SceneOperationResultHandler& handler)
     const SceneInfo& scene = *CurrentScene();
     _destination = nullptr;
     if (scene.IsFoundationScene) Answer(handler, true);
-    OnSceneChangeStart.Raise(scene.SceneName, scene.SceneName);
+    // The handler may have set out for elsewhere, and listeners must not hear of this scene after that one.
+    if (!_destination) OnSceneChangeStart.Raise(scene.SceneName, scene.SceneName);
     if (!scene.IsFoundationScene) Answer(handler, true);
-    OnSceneChangeComplete.Raise(scene.SceneName, scene.SceneName);
+    if (!_destination) OnSceneChangeComplete.Raise(scene.SceneName, scene.SceneName);
 }
 
 void SceneLoader::SetOut(const Stack& route, const SceneOperationResultHandler& handler) {

@@ -30,14 +30,14 @@ protected:
 };
 
 TEST(GridTest, CellsMeetExactlyAtTheirEdges) {
-    const Grid diamond;
+    const CellGrid diamond;
     EXPECT_EQ(diamond.CentreOf({1, 0}), vec2(0.5f, 0.25f));
     EXPECT_EQ(diamond.CentreOf({0, 1}), vec2(-0.5f, 0.25f));
-    const Grid hexagon{CellShape::Hexagon, {1, 1}};
+    const CellGrid hexagon{CellShape::Hexagon, {1, 1}};
     EXPECT_EQ(hexagon.CentreOf({0, -1}), vec2(0.5f, -0.75f));
     EXPECT_EQ(hexagon.CentreOf({0, -2}), vec2(0, -1.5f));
 
-    const std::pair<Grid, std::vector<vec2>> cornersOf[] = {
+    const std::pair<CellGrid, std::vector<vec2>> cornersOf[] = {
         {diamond, {{0.5f, 0}, {0, 0.25f}}},
         {hexagon, {{0, 0.5f}, {0.5f, 0.25f}, {0.5f, -0.25f}}},
     };

@@ -1,4 +1,4 @@
-#include "engine/render/Grid.h"
+#include "engine/render/CellGrid.h"
 
 #include <cmath>
 
@@ -32,13 +32,13 @@ glm::ivec2 HexagonAt(glm::dvec2 point) {
 
 }  // namespace
 
-glm::vec2 Grid::CentreOf(glm::ivec2 cell) const {
+glm::vec2 CellGrid::CentreOf(glm::ivec2 cell) const {
     const glm::vec2 at(cell);
     if (shape == CellShape::Hexagon) return glm::vec2(at.x + RowShift(cell.y), at.y * ROW_PITCH) * cellSize;
     return glm::vec2(at.x - at.y, at.x + at.y) * cellSize / 2.0f;
 }
 
-glm::ivec2 Grid::CellAt(glm::vec2 point) const {
+glm::ivec2 CellGrid::CellAt(glm::vec2 point) const {
     const glm::dvec2 at = glm::dvec2(point) / glm::dvec2(cellSize);
     if (shape == CellShape::Hexagon) return HexagonAt({at.x, at.y / ROW_PITCH});
     return {Floor(at.y + at.x + 0.5), Floor(at.y - at.x + 0.5)};

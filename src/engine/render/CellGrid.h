@@ -11,7 +11,7 @@ enum class CellShape { Diamond, Hexagon };
 BOOST_DESCRIBE_ENUM(CellShape, Diamond, Hexagon)
 
 // An endless plane of cells, with the centre of cell (0, 0) at the origin.
-struct Grid {
+struct CellGrid {
     CellShape shape = CellShape::Diamond;
     // A cell's full width and height. Unless told otherwise, a 2:1 diamond or a regular hexagon.
     glm::vec2 cellSize{1, shape == CellShape::Diamond ? 0.5f : 1.1547005f};

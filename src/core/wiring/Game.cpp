@@ -1,0 +1,22 @@
+#include "core/wiring/Game.h"
+
+#include "core/lifecycle/LandingScene.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "shell/ShellComponents.h"
+
+namespace Quillmere {
+
+Game::Game(Engine& engine)
+    : _assets(engine.Assets()), _factories{engine.ApplicationScope(), engine.Scenes()}, _logic(engine, _assets, _factories) {
+    ComponentRegistry& components = engine.Components();
+    components.AddBehaviours<GameCoreView, LandingScene>();
+    RegisterShellComponents(components);
+
+    Scope& scope = engine.ApplicationScope();
+    _logic.InstallBindings(scope);
+    _factories.InstallBindings(scope);
+    _assets.InstallBindings(scope);
+    _logic.Initialize();
+}
+
+}  // namespace Quillmere

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/scene/SceneManager.h"
+#include "shell/widgets/InputBlocker.h"
+
+namespace Quillmere {
+
+// The factories of the widgets that any scene may make. What they make stands under the core scene's generic
+// parent until its user moves it.
+struct GlobalFactoryInstaller {
+    static constexpr std::string_view GENERIC_PARENT_NAME = "GenericParent";
+
+    const Scope& scope;
+    const SceneManager& scenes;
+    const std::function<Node&()> genericParent = [this]() -> Node& {
+        if (Node* parent = scenes.FindNode(GENERIC_PARENT_NAME)) return *parent;
+        throw InvalidOperationError("No scene holds a node named {}.", GENERIC_PARENT_NAME);
+    };
+
+    InputBlocker::Factory inputBlocker{scope, "InputBlocker", genericParent};
+
+    void InstallBindings(Scope& application) { application.BindAll(inputBlocker); }
+};
+
+}  // namespace Quillmere

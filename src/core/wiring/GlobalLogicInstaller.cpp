@@ -1,0 +1,23 @@
+#include "core/wiring/GlobalLogicInstaller.h"
+
+namespace Quillmere {
+
+GlobalLogicInstaller::GlobalLogicInstaller(Engine& engineToUse, const GlobalAssetInstaller& assets, GlobalFactoryInstaller& factories)
+    : engine(engineToUse), config(assets), widgets(factories) {}
+
+void GlobalLogicInstaller::InstallBindings(Scope& scope) {
+    scope.BindAll(eventBus, sceneLoader, assetLoader, gameCore, saveManager, playerState, modalDialogManager, hudManager, timeManager, dataStore, inventory, itemManager, cutsceneManager, milestoneManager, deviceManager, viewContextManager, energyManager, analyticsManager, audioController, hapticFeedbackManager);
+    scope.BindAll(timerFactory, device.system);
+}
+
+void GlobalLogicInstaller::Initialize() {
+    _restartRequests = eventBus.AddListener(GlobalEventType::RestartGame, [this] { gameCore.RestartGame(); });
+
+    gameCore.Initialize();
+    analyticsManager.Initialize();
+    facebookManager.Initialize();
+
+    engine.AddTicker([this] { modalDialogManager.Tick(); });
+}
+
+}  // namespace Quillmere

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "core/data/DataLoader.h"
+#include "core/data/DataStore.h"
+#include "core/items/ItemManager.h"
+#include "core/lifecycle/ErrorHandler.h"
+#include "core/lifecycle/EventBus.h"
+#include "core/lifecycle/GameCore.h"
+#include "core/lifecycle/PlayerState.h"
+#include "core/progress/EnergyManager.h"
+#include "core/progress/MilestoneManager.h"
+#include "core/save/SaveManager.h"
+#include "core/time/TimeManager.h"
+#include "core/wiring/GlobalAssetInstaller.h"
+#include "core/wiring/GlobalFactoryInstaller.h"
+#include "engine/Engine.h"
+#include "shell/assets/AssetLoader.h"
+#include "shell/audio/AudioController.h"
+#include "shell/device/AnalyticsManager.h"
+#include "shell/device/DeviceManager.h"
+#include "shell/device/FacebookManager.h"
+#include "shell/device/ReviewPromptManager.h"
+#include "shell/dialogs/ModalDialogManager.h"
+#include "shell/scenes/HudManager.h"
+#include "shell/scenes/SceneLoader.h"
+#include "shell/scenes/ViewContextManager.h"
+#include "story/cutscenes/CutsceneManager.h"
+
+namespace Quillmere {
+
+// Every service, one of each for the application's life, and the factories of the objects that saves hold.
+//
+// Services refer to each other in circles, so many are handed one that is constructed further down. That is
+// sound as long as constructors only keep the references; work begins in Initialize or Setup.
+struct GlobalLogicInstaller {
+    Engine& engine;
+    const GlobalAssetInstaller& config;
+    GlobalFactoryInstaller& widgets;
+    const Platform& device = engine.GetPlatform();
+    Log& log = engine.GetLog();
+
+    EventBus eventBus;
+    SceneLoader sceneLoader{config.sceneCollection, engine.Scenes(), engine.Time()};
+    AssetLoader assetLoader{engine.Assets(), dataStore, engine.EffectsRandom(), log};
+    GameCore gameCore{sceneLoader, playerState, modalDialogManager, dataLoader, timeManager, timerFactory, cutsceneManager, analyticsManager, engine.Scenes(), log};
+    SaveManager saveManager{device.storage, device.assets, device.random, device.vibrator, log};
+    PlayerState playerState{*this};
+    ModalDialogManager modalDialogManager{sceneLoader, cutsceneManager, widgets.inputBlocker, hudManager, engine.Scenes(), engine.Routines(), log};
+    HudManager hudManager{sceneLoader, log};
+    ErrorHandler errorHandler{gameCore, modalDialogManager, analyticsManager, log};
+    TimeManager timeManager{device.clock};
+    DataStore dataStore;
+    DataLoader dataLoader{dataStore, engine.Assets(), log};
+    Inventory inventory;
+    ItemManager itemManager{inventory};
+    CutsceneManager cutsceneManager{sceneLoader, hudManager, engine.Routines(), log};
+    MilestoneManager milestoneManager{dataStore, inventory, modalDialogManager, cutsceneManager, analyticsManager, reviewPromptManager, itemManager, log};
+    DeviceManager deviceManager{engine.GetScreen(), device.system};
+    ViewContextManager viewContextManager{engine.GetRenderer()};
+    EnergyManager energyManager{config.energyTuning, inventory, timerFactory, milestoneManager, gameCore};
+    AnalyticsManager analyticsManager{device.telemetry, engine.Routines(), log};
+    ReviewPromptManager reviewPromptManager{modalDialogManager, analyticsManager, config.webPages, device.system, engine.Routines()};
+    AudioController audioController{engine.Mixer(), sceneLoader, cutsceneManager, engine.EffectsRandom(), log};
+    HapticFeedbackManager hapticFeedbackManager{device.vibrator, config.hapticFeedbackSounds};
+    FacebookManager facebookManager{device.social};
+
+    Timer::Factory timerFactory{gameCore, timeManager, log};
+
+    GlobalLogicInstaller(Engine& engineToUse, const GlobalAssetInstaller& assets, GlobalFactoryInstaller& factories);
+
+    void InstallBindings(Scope& scope);
+    // The initialise hooks and the per-frame ticks, each in their order. The first of them starts the game.
+    void Initialize();
+
+private:
+    Subscription _restartRequests;
+};
+
+}  // namespace Quillmere

@@ -1,0 +1,125 @@
+#include "support/GameTest.h"
+
+#include "engine/base/Json.h"
+#include "core/items/CurrencyType.h"
+#include "shell/dialogs/ModalDialogView.h"
+
+namespace Quillmere {
+namespace {
+
+constexpr int SETTLING_FRAMES = 10;
+
+// Takes the place of every dialog's layout, and keeps what it was given.
+struct BareDialogView final : ModalDialogView {
+    std::optional<ModalDialog> dialog;
+    ModalDialogButtonCallback answer;
+
+    void BuildDialog(const ModalDialog& modalDialog, ModalDialogButtonCallback callback) override {
+        dialog = modalDialog;
+        answer = std::move(callback);
+    }
+};
+
+BareDialogView* TopDialogView(const SceneManager& scenes) {
+    Scene* error = scenes.FindScene(ModalDialogType::Error);
+    return error ? error->Root().Find<BareDialogView>() : scenes.Find<BareDialogView>();
+}
+
+}  // namespace
+
+GameTest::GameTest() {
+    for (const std::string& path : builtAssets.List("Data/AddressableData")) ClearData(std::filesystem::path(path).stem());
+    for (const char* id : CurrencyType::All) AddData("ItemData", fmt::format(R"({{"ID": "{0}", "Name": "{0}"}})", id));
+    for (int level = 0; level <= 12; ++level) {
+        AddData("LevelUpRewardData", fmt::format(R"({{"ID": "LEVEL_{:03}", "XPToLevelUp": {}}})", level, level ? 10 : 0));
+    }
+    assets.Write("Config/EnergyTuning.json", "{}");
+    random.values = {1};
+
+    WriteScene("GardenScene", "");
+    engine.Components().AddBehaviours<BareDialogView>();
+    const auto scenes = Json::FromText<SceneCollection>(assets.Read("Config/SceneCollection.json").value(), "");
+    for (const SceneInfo& dialog : scenes.ModalDialogScenes) {
+        assets.Write(fmt::format("Scenes/{}.xml", dialog.SceneReference), fmt::format("<Scene name='{}'><Canvas order='50'><BareDialogView/></Canvas></Scene>", dialog.SceneName));
+    }
+}
+
+void GameTest::AddData(const std::string& file, std::string_view records) {
+    _data[file].emplace_back(records);
+    WriteData(file);
+}
+
+void GameTest::ClearData(const std::string& file) {
+    _data[file].clear();
+    WriteData(file);
+}
+
+void GameTest::WriteData(const std::string& file) {
+    assets.Write(fmt::format("Data/AddressableData/{}.json", file), fmt::format(R"({{"Items": [{}]}})", fmt::join(_data[file], ",\n")));
+}
+
+void GameTest::WriteSave(const PlayerSaveData& save) {
+    storage.Write(SaveManager::SAVE_FILE_NAME, Json::ToText(save));
+    random.values.clear();
+}
+
+PlayerSaveData GameTest::SaveWith(int level, const ItemCollection& currencies) {
+    InventoryItems items;
+    for (const ItemAmount& currency : currencies) items.Set(currency.ItemID, currency.Amount);
+    PlayerSaveData save;
+    save.InventoryCategories.Add("Currency", items);
+    save.MilestoneManagerSaveData.PlayerLevel = level;
+    save.CutsceneManagerSaveData.CutscenesEnabled = false;
+    return save;
+}
+
+void GameTest::Launch() {
+    _game.emplace(engine);
+    RunFrames(SETTLING_FRAMES);
+}
+
+void GameTest::Restart() {
+    Services().gameCore.RestartGame();
+    RunFrames(SETTLING_FRAMES);
+}
+
+void GameTest::Relaunch(TimeSpan closedFor) {
+    Services().playerState.SaveState();
+    Services().gameCore.RestartGame();
+    RunFrames(1);
+    device.clock.Advance(closedFor);
+    RunFrames(SETTLING_FRAMES);
+}
+
+void GameTest::Skip(TimeSpan span) {
+    device.clock.Advance(span);
+    RunFrames(1);
+}
+
+std::string GameTest::SaveText() {
+    return Json::ToText(Services().playerState.GatherSaveData());
+}
+
+std::vector<std::string> GameTest::TakeAnalytics() {
+    std::vector<std::string> events;
+    for (const auto& [name, parameters] : std::exchange(device.telemetry.events, {})) {
+        std::vector<std::string> pairs;
+        for (const auto& [key, value] : parameters) pairs.push_back(key + '=' + value);
+        events.push_back(pairs.empty() ? name : fmt::format("{}({})", name, fmt::join(pairs, ",")));
+    }
+    return events;
+}
+
+std::optional<ModalDialog> GameTest::ShownDialog() {
+    RunFrames(SETTLING_FRAMES);
+    const BareDialogView* view = TopDialogView(engine.Scenes());
+    return view ? view->dialog : std::nullopt;
+}
+
+void GameTest::AnswerDialog(bool result) {
+    if (!ShownDialog()) throw Error("No dialog is showing.");
+    ModalDialogButtonCallback(TopDialogView(engine.Scenes())->answer)(result);
+    RunFrames(1);
+}
+
+}  // namespace Quillmere

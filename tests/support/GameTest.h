@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/wiring/Game.h"
+#include "support/EngineTest.h"
+
+namespace Quillmere {
+
+// The whole game on small data of its own and an empty garden scene, so that rebalancing breaks no rule test.
+// A test sets its data and its save, then launches.
+//
+// Unless it says otherwise there are the five currencies and the levels 0 to 12, of which level 0 takes no
+// experience and each other one 10; energy comes back by 1, or rapidly by 4, every 120 seconds up to 100; and a
+// new game has no cutscenes.
+class GameTest : public EngineTest {
+protected:
+    GameTest();
+
+    // Adds records to a data file: AddData("ItemData", R"({"ID": "ITEM_TWIG"}, {"ID": "ITEM_MOSS"})").
+    void AddData(const std::string& file, std::string_view records);
+    void ClearData(const std::string& file);
+    void WriteSave(const PlayerSaveData& save);
+    // A save at that level, without cutscenes, that holds these currencies.
+    static PlayerSaveData SaveWith(int level, const ItemCollection& currencies = {});
+
+    // Both run until the garden is up, or start-up has failed.
+    void Launch();
+    void Restart();
+    // Saves and restarts, as if the game had been closed for so long.
+    void Relaunch(TimeSpan closedFor = {});
+    // Lets time pass at once, and runs the frame in which timers notice.
+    void Skip(TimeSpan span);
+
+    GlobalLogicInstaller& Services() { return _game->Services(); }
+    int Held(std::string_view itemID) { return Services().inventory.GetAmount(itemID); }
+    std::string SaveText();
+    // The analytics events sent since the last call, each as "Name" or "Name(Key=Value,Key=Value)".
+    std::vector<std::string> TakeAnalytics();
+
+    // The dialog on screen, after waiting a few frames for one. None when none comes.
+    std::optional<ModalDialog> ShownDialog();
+    // Answers it and lets it close.
+    void AnswerDialog(bool result = true);
+
+private:
+    void WriteData(const std::string& file);
+
+    std::map<std::string, std::vector<std::string>> _data;
+    std::optional<Game> _game;
+};
+
+}  // namespace Quillmere
