@@ -11,6 +11,13 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Clip.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Grid.h"
+#include "engine/ui/LayoutPass.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 
 namespace Quillmere {
 
@@ -23,6 +30,7 @@ struct Engine::Systems {
     Stage stage{engine._log};
     SceneManager scenes{engine};
     PointerRouter pointers{engine};
+    LayoutPass layout;
     Renderer renderer{engine};
 
     explicit Systems(Engine& owner) : engine(owner) {}
@@ -34,7 +42,7 @@ Engine::Engine(const Platform& platform, Log& log)
       _assets(std::make_unique<AssetStore>(platform.assets, platform.codecs)),
       _systems(std::make_unique<Systems>(*this)) {
     Components().AddElements<Camera, SortingGroup, SpriteRenderer>();
-    Components().AddElements<Canvas>();
+    Components().AddElements<Button, Canvas, Clip, Column, Dropdown, Grid, Image, Row, ScrollView, Slider, Text>();
 
     Scope& scope = ApplicationScope();
     scope.Bind(*this);
@@ -69,6 +77,7 @@ void Engine::RunFrame(float seconds) {
     stage.RunLateUpdates(delta);
     stage.RunStarts();
     stage.RunDestructions();
+    for (Scene* scene : Scenes().Activated()) _log.Catching([&] { Layout().Run(scene->Root()); });
     Mixer().Tick(delta);
 }
 
@@ -122,6 +131,10 @@ SceneManager& Engine::Scenes() const {
 
 PointerRouter& Engine::Pointers() const {
     return _systems->pointers;
+}
+
+LayoutPass& Engine::Layout() const {
+    return _systems->layout;
 }
 
 Renderer& Engine::GetRenderer() const {

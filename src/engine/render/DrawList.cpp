@@ -34,6 +34,10 @@ void DrawList::SetView(const Affine& toScreen, const std::optional<Rect>& clip) 
     _clip = clip;
 }
 
+Rect DrawList::VisibleRect(const Affine& toWorld) const {
+    return (_toScreen * toWorld).Inverse().Bounds(View());
+}
+
 void DrawList::AddSolid(const Affine& toWorld, const Rect& rect, Color color) {
     const Affine toScreen = _toScreen * toWorld;
     if (IsVisible(toScreen, rect, color)) AddQuad(_atlas.White(), WHOLE, toScreen, rect, color);
@@ -124,7 +128,7 @@ void DrawList::Submit(Graphics& graphics) {
 bool DrawList::IsVisible(const Affine& toScreen, const Rect& rect, Color color) const {
     return color.a > 0 && toScreen.Determinant() != 0 && rect.min.x != rect.max.x &&
            rect.min.y != rect.max.y &&
-           toScreen.Bounds(rect).Overlaps(_clip.value_or(Rect{{0, 0}, _screenSize}));
+           toScreen.Bounds(rect).Overlaps(View());
 }
 
 void DrawList::AddQuad(const Atlas::Region& region, const Rect& part, const Affine& toScreen,
