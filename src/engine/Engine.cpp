@@ -42,7 +42,8 @@ Engine::Engine(const Platform& platform, Log& log)
       _assets(std::make_unique<AssetStore>(platform.assets, platform.codecs)),
       _systems(std::make_unique<Systems>(*this)) {
     Components().AddElements<Camera, SortingGroup, SpriteRenderer>();
-    Components().AddElements<Button, Canvas, Clip, Column, Dropdown, Grid, Image, Row, ScrollView, Slider, Text>();
+    Components()
+        .AddElements<Button, Canvas, Clip, Column, Dropdown, Grid, Image, Row, ScrollView, Slider, Text>();
 
     Scope& scope = ApplicationScope();
     scope.Bind(*this);

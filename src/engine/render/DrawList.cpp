@@ -127,8 +127,7 @@ void DrawList::Submit(Graphics& graphics) {
 
 bool DrawList::IsVisible(const Affine& toScreen, const Rect& rect, Color color) const {
     return color.a > 0 && toScreen.Determinant() != 0 && rect.min.x != rect.max.x &&
-           rect.min.y != rect.max.y &&
-           toScreen.Bounds(rect).Overlaps(View());
+           rect.min.y != rect.max.y && toScreen.Bounds(rect).Overlaps(View());
 }
 
 void DrawList::AddQuad(const Atlas::Region& region, const Rect& part, const Affine& toScreen,

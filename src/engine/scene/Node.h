@@ -16,12 +16,12 @@ namespace Quillmere {
 struct LayoutHints {
     std::optional<float> width;
     std::optional<float> height;
-    glm::vec2 minSize{0};   // the limits hold where no width or height is given
+    glm::vec2 minSize{0};  // the limits hold where no width or height is given
     glm::vec2 maxSize{std::numeric_limits<float>::max()};
     Edges margin;
     glm::bvec2 stretches{false};  // declared so, and so still when a bar's two anchors meet
-    float grow = 0;         // its share of the spare room
-    bool floating = false;  // placed by its own anchors, as if the layout were not there
+    float grow = 0;               // its share of the spare room
+    bool floating = false;        // placed by its own anchors, as if the layout were not there
 };
 
 // What layout remembers of a node's content until that changes.

@@ -10,7 +10,9 @@ struct LinearLayout::Cell {
 
     float Grow() const { return node->Hints().grow; }
     float Margin(int axis) const { return node->Hints().margin.Total()[axis]; }
-    bool IsFixed(int axis) const { return (axis == 0 ? node->Hints().width : node->Hints().height).has_value(); }
+    bool IsFixed(int axis) const {
+        return (axis == 0 ? node->Hints().width : node->Hints().height).has_value();
+    }
     // How far it moves the next cell on.
     float Stride(int axis, float gap) const {
         return size[axis] > 0 || Grow() > 0 ? size[axis] + Margin(axis) + gap : 0;
@@ -116,7 +118,8 @@ void LinearLayout::Share(Cells& cells, float room) const {
 void LinearLayout::Squeeze(Cells& cells, float excess) const {
     std::vector<Cell*> yielding;
     for (Cell& cell : cells) {
-        if (!cell.IsFixed(_axis) && cell.size[_axis] > cell.node->Hints().minSize[_axis]) yielding.push_back(&cell);
+        if (!cell.IsFixed(_axis) && cell.size[_axis] > cell.node->Hints().minSize[_axis])
+            yielding.push_back(&cell);
     }
     std::ranges::sort(yielding, std::greater(), [this](const Cell* cell) { return cell->size[_axis]; });
 

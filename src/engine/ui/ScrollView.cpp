@@ -10,6 +10,7 @@ constexpr float WHEEL_STEP = 110;
 constexpr float MIN_THUMB_LENGTH = 64;
 constexpr float BAR_REACH = 20;  // how far beside the bar a finger still holds it
 constexpr float MAX_OVERSHOOT = 140;
+constexpr float RACING_SPEED = 200;
 constexpr float REST_SPEED = 12;
 constexpr float REST_DISTANCE = 0.5f;
 
@@ -87,15 +88,19 @@ void ScrollView::Update(float seconds) {
         Glide(seconds);
     }
     _lastOffset = _offset;
+    // A finger that lands on a racing list means to stop it, not to press what is passing.
+    _viewport->SetTouchable(std::abs(_speed) < RACING_SPEED);
 }
 
 bool ScrollView::IsOnBar(glm::vec2 point) const {
-    return Rect::Around(_bar->LocalRect().Centre(), _bar->Size() + 2 * BAR_REACH).Contains(_bar->ToLocal(point));
+    return Rect::Around(_bar->LocalRect().Centre(), _bar->Size() + 2 * BAR_REACH)
+        .Contains(_bar->ToLocal(point));
 }
 
 // How much longer the content is than a viewport of this size.
 float ScrollView::Excess(glm::vec2 window) const {
-    return _isHorizontal ? PreferredWidth(*_content) - window.x : PreferredHeight(*_content, window.x) - window.y;
+    return _isHorizontal ? PreferredWidth(*_content) - window.x
+                         : PreferredHeight(*_content, window.x) - window.y;
 }
 
 // The bar lies along the right or the bottom of the padded rectangle.

@@ -6,7 +6,10 @@
 namespace Quillmere {
 
 // A window on content that is too long for it, moved by finger, wheel or bar.
-class ScrollView final : public Container, public IPressListener, public IDragListener, public IWheelListener {
+class ScrollView final : public Container,
+                         public IPressListener,
+                         public IDragListener,
+                         public IWheelListener {
 public:
     // Carries the new position.
     Event<float> OnValueChanged;
@@ -35,7 +38,9 @@ private:
     int Axis() const { return _isHorizontal ? 0 : 1; }
     // How far a vector of this node's space leads towards the content's end.
     float Along(glm::vec2 vector) const { return _isHorizontal ? vector.x : -vector.y; }
-    glm::vec2 Towards(float length) const { return _isHorizontal ? glm::vec2(length, 0) : glm::vec2(0, -length); }
+    glm::vec2 Towards(float length) const {
+        return _isHorizontal ? glm::vec2(length, 0) : glm::vec2(0, -length);
+    }
     float Overshoot() const { return _offset - std::clamp(_offset, 0.0f, _range); }
     float ThumbTravel() const { return (_bar->Size() - _thumb->Size())[Axis()]; }
     bool IsOnBar(glm::vec2 point) const;

@@ -33,7 +33,8 @@ void Text::Draw(DrawList& list) {
     if (!_setting || _setting->rect != node.LocalRect()) _setting = Typeset(node.LocalRect());
     const auto& [rect, fontSize, letters, characterIndices] = *_setting;
 
-    const auto typed = std::ranges::lower_bound(characterIndices, VisibleCharacters()) - characterIndices.begin();
+    const auto typed =
+        std::ranges::lower_bound(characterIndices, VisibleCharacters()) - characterIndices.begin();
     const Rect view = list.VisibleRect(node.ToWorld());
     const auto firstBelow = [&](float y) {
         return std::partition_point(letters.begin(), letters.begin() + typed,
@@ -83,7 +84,8 @@ Text::Lines Text::Wrap(float width, float fontSize) const {
 glm::vec2 Text::Extent(const Lines& lines, float fontSize) const {
     if (lines.empty()) return {};
     const float width = std::ranges::max(lines, {}, &Paragraph::Line::width).width;
-    return fontSize * glm::vec2(width, LineHeight() * (1 + _lineSpacing * static_cast<float>(lines.size() - 1)));
+    return fontSize *
+           glm::vec2(width, LineHeight() * (1 + _lineSpacing * static_cast<float>(lines.size() - 1)));
 }
 
 float Text::FittingFontSize(glm::vec2 room) const {
@@ -103,7 +105,8 @@ Text::Setting Text::Typeset(const Rect& rect) const {
     const auto characters = GetParagraph().Characters();
 
     Setting setting{rect, size};
-    float baseline = rect.max.y - Lead(_verticalAlign, room.y - Extent(lines, size).y) - GetFont().Ascent() * size;
+    float baseline =
+        rect.max.y - Lead(_verticalAlign, room.y - Extent(lines, size).y) - GetFont().Ascent() * size;
     for (const Paragraph::Line& line : lines) {
         const float start = rect.min.x + Lead(_align, room.x - line.width * size);
         for (std::size_t i = line.begin; i < line.end; ++i) {

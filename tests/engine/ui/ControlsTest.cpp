@@ -22,8 +22,9 @@ protected:
     }
     // 400 high, with 2000 to scroll.
     ScrollView& ShowList() {
-        Show("<ScrollView id='list' size='400' gap='0'><Button id='button' height='400'/>"
-             "<Node id='rest' height='2000'/></ScrollView>");
+        Show(
+            "<ScrollView id='list' size='400' gap='0'><Button id='button' height='400'/>"
+            "<Node id='rest' height='2000'/></ScrollView>");
         return ComponentOf<ScrollView>("list");
     }
 
@@ -87,6 +88,20 @@ TEST_F(ControlsTest, ADragFromAButtonScrollsAndGlidesWithoutClickOrLayout) {
     EXPECT_EQ(clicks, 0);
     EXPECT_EQ(engine.Layout().Visits(), visits);
     EXPECT_EQ(engine.Pointers().HitTest(CentreOf("button")), nullptr) << "it is clipped";
+}
+
+TEST_F(ControlsTest, ATapStopsARacingListAndPressesNothing) {
+    ScrollView& list = ShowList();
+    CountClicks("button");
+    Touch(Up, Drag({960, 400}, {0, 20}, 4));
+    Tap({960, 700});
+    const float stopped = list.Position();
+    RunSeconds(1);
+    EXPECT_EQ(list.Position(), stopped);
+    EXPECT_EQ(clicks, 0);
+
+    Tap({960, 700});
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(ControlsTest, AListGivesAtItsEndAndSpringsBack) {

@@ -16,12 +16,15 @@ TEST_F(LayoutTest, PlacesChildren) {
          "0 0 20 20"},
         {"<Row width='100' justify='end' align='bottom' height='50'><Node id='it' size='20'/></Row>",
          "80 30 20 20"},
-        {"<Row width='140' gap='0'><Node size='20'/><Node grow='1'/><Node id='it' grow='2' height='20'/></Row>",
+        {"<Row width='140' gap='0'><Node size='20'/><Node grow='1'/><Node id='it' grow='2' "
+         "height='20'/></Row>",
          "60 0 80 20"},
-        {"<Row width='100' gap='0'><Node id='it' minWidth='30' height='8'/><Image sprite='UI/Card' height='8'/>"
+        {"<Row width='100' gap='0'><Node id='it' minWidth='30' height='8'/><Image sprite='UI/Card' "
+         "height='8'/>"
          "</Row>",
          "0 0 30 8"},
-        {"<Column width='100' padding='10'><Node id='it' height='20' margin='-10 0'/></Column>", "0 10 100 20"},
+        {"<Column width='100' padding='10'><Node id='it' height='20' margin='-10 0'/></Column>",
+         "0 10 100 20"},
         {"<Column width='100'><Node id='it' size='20'/></Column>", "40 0 20 20"},
         {"<Column maxHeight='300' gap='0'><Node size='100'/>"
          "<ScrollView id='it' width='100'><Node height='900'/></ScrollView></Column>",
@@ -54,7 +57,8 @@ TEST_F(LayoutTest, WrappedTextMakesItsContainersTallerInTheSameFrame) {
 
 TEST_F(LayoutTest, VisitsOnlyWhatChanged) {
     std::string rows;
-    for (int i = 0; i < 30; ++i) rows += fmt::format("<Row style='row'><Text id='t{}'>1</Text><Slider/></Row>", i);
+    for (int i = 0; i < 30; ++i)
+        rows += fmt::format("<Row style='row'><Text id='t{}'>1</Text><Slider/></Row>", i);
     Show(fmt::format("<Column id='list' width='900'>{}</Column>", rows));
     const auto settled = engine.Layout().Visits();
 
@@ -68,12 +72,14 @@ TEST_F(LayoutTest, VisitsOnlyWhatChanged) {
 
     ComponentOf<Text>("t3").SetText("100");
     RunFrames(3);
-    EXPECT_EQ(engine.Layout().Visits(), settled + 5) << "the scene, the canvas, the list, one row and its text";
+    EXPECT_EQ(engine.Layout().Visits(), settled + 5)
+        << "the scene, the canvas, the list, one row and its text";
 }
 
 TEST_F(LayoutTest, CanBeForcedForAHiddenNodeInTheWorld) {
-    Open("<SortingGroup scale='0.01' active='false'><Grid id='grid' cellSize='100'><Node/><Node/></Grid>"
-         "</SortingGroup>");
+    Open(
+        "<SortingGroup scale='0.01' active='false'><Grid id='grid' cellSize='100'><Node/><Node/></Grid>"
+        "</SortingGroup>");
     ComponentOf<Grid>("grid").SetColumns(1);
     ComponentOf<Grid>("grid").SetSpacing({0, 100});
     LayOutNow(NodeNamed("grid"));

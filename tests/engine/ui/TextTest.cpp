@@ -1,5 +1,4 @@
 #include "engine/ui/Text.h"
-
 #include "engine/ui/UITest.h"
 
 namespace Quillmere {
@@ -17,9 +16,9 @@ struct SquareFont final : Font {
 
 TEST(ParagraphTest, BreaksLines) {
     const std::tuple<std::string, float, std::string> cases[] = {
-        {"aa bb cc", 5, "aa bb|cc|"},     {"aa   bb", 3, "aa|bb|"}, {"abcdefg h", 3, "abc|def|g h|"},
-        {"a\r\n\nb", 9, "a||b|"},         {"ab-cd", 4, "ab-|cd|"},  {"ab -5", 4, "ab|-5|"},
-        {"<b>a</b> <i>", 9, "a <i>|"},    {"ab", -1, "a|b|"},       {"", 5, ""},
+        {"aa bb cc", 5, "aa bb|cc|"},  {"aa   bb", 3, "aa|bb|"}, {"abcdefg h", 3, "abc|def|g h|"},
+        {"a\r\n\nb", 9, "a||b|"},      {"ab-cd", 4, "ab-|cd|"},  {"ab -5", 4, "ab|-5|"},
+        {"<b>a</b> <i>", 9, "a <i>|"}, {"ab", -1, "a|b|"},       {"", 5, ""},
     };
     for (const auto& [text, width, expected] : cases) {
         const Paragraph paragraph(text, SquareFont());
@@ -49,7 +48,8 @@ TEST_F(TextTest, ShrinksIntoItsRectangle) {
     Show("<Text id='text' size='200 60' fontSize='80' minFontSize='10'>A rather long name for a bee</Text>");
     const auto vertices = Drawn();
     EXPECT_EQ(vertices.size(), 22u * 4);
-    for (const Vertex& vertex : vertices) EXPECT_TRUE(Rect::Around({960, 540}, {206, 64}).Contains(vertex.position));
+    for (const Vertex& vertex : vertices)
+        EXPECT_TRUE(Rect::Around({960, 540}, {206, 64}).Contains(vertex.position));
 }
 
 TEST_F(TextTest, DrawsAllOutlinesFirst) {

@@ -8,7 +8,9 @@ namespace Quillmere {
 // Looks at UI as the player does: where it is on the screen, and what is drawn.
 class UITest : public EngineTest {
 protected:
-    void Show(std::string_view elements) { Open(fmt::format("<Canvas>{}</Canvas>", elements), fmt::format("Screen{}", ++_screens)); }
+    void Show(std::string_view elements) {
+        Open(fmt::format("<Canvas>{}</Canvas>", elements), fmt::format("Screen{}", ++_screens));
+    }
 
     // "left top width height", counted from the screen's upper left corner.
     std::string Box(std::string_view name) {
