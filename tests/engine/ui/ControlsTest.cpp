@@ -1,4 +1,6 @@
 #include "engine/input/PointerRouter.h"
+#include "engine/scene/Fields.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/LayoutPass.h"
 #include "engine/ui/Slider.h"
@@ -30,6 +32,32 @@ protected:
 
     int clicks = 0;
 };
+
+struct SamplePanel final : Component {
+    Handle<Canvas> canvas;
+    Handle<Slider> music;
+
+    void ReadFields(Fields& fields) override {
+        fields.Require("mainCanvas", canvas);
+        fields.Require("musicSlider", music);
+        fields.Offer("ShowConfirmationPanel", this, &SamplePanel::Confirm);
+    }
+    void Confirm() { music->SetValue(1); }
+};
+
+TEST_F(ControlsTest, AFileWiresControlsToItsView) {
+    engine.Components().AddBehaviours<SamplePanel>();
+    Open(R"(<Canvas id="canvas" order="20">
+              <SamplePanel mainCanvas="#canvas" musicSlider="#music"/>
+              <Column style="card" width="900" gap="24">
+                <Text style="title">Settings</Text>
+                <Row><Text>Music</Text><Slider id="music" grow="1"/></Row>
+                <Button style="danger" onClick="ShowConfirmationPanel">Reset Game</Button>
+              </Column>
+            </Canvas>)");
+    Tap("Button");
+    EXPECT_EQ(ComponentOf<Slider>("music").Value(), 1);
+}
 
 TEST_F(ControlsTest, ImagesShowAndBlockOnlyWhatTheyHave) {
     Show(R"(<Image id='plain' color='ink' size='100' fillAmount='0.25'/>
