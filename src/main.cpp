@@ -13,7 +13,8 @@ int main() try {
     if (!lock.IsAcquired()) throw Error("The game is already running.");
 
     Log log;
-    const Subscription console = log.OnMessage.Subscribe([](const LogMessage& message) { std::cerr << ToString(message) << '\n'; });
+    const Subscription console =
+        log.OnMessage.Subscribe([](const LogMessage& message) { std::cerr << ToString(message) << '\n'; });
     Desktop desktop("Quillmere", saveFolder, log);
     Engine engine(desktop.GetPlatform(), log);
     const Game game(engine);

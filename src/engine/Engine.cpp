@@ -3,8 +3,8 @@
 #include "engine/animation/Skeleton.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/base/Scheduler.h"
-#include "engine/input/Collider.h"
 #include "engine/dialogue/DialogueRunner.h"
+#include "engine/input/Collider.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/platform/Random.h"
 #include "engine/render/Line.h"
@@ -18,6 +18,13 @@
 #include "engine/scene/Stage.h"
 #include "engine/tween/Tweener.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Clip.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Grid.h"
+#include "engine/ui/LayoutPass.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 
 namespace Quillmere {
 
@@ -31,6 +38,7 @@ struct Engine::Systems {
     Stage stage{engine._log};
     SceneManager scenes{engine};
     PointerRouter pointers{engine};
+    LayoutPass layout;
     Renderer renderer{engine};
     SeededRandom effectsRandom{0};
 
@@ -42,11 +50,11 @@ Engine::Engine(const Platform& platform, Log& log)
       _log(log),
       _assets(std::make_unique<AssetStore>(platform.assets, platform.codecs)),
       _systems(std::make_unique<Systems>(*this)) {
-    Components().AddBehaviours<BackgroundCollider, BoxCollider, CircleCollider>();
-    Components().AddElements<Line, ParticleSystem, Skeleton, TileLayer>();
-    Components().AddElements<Camera, SortingGroup, SpriteRenderer>();
-    Components().AddElements<Canvas>();
-    Components().AddBehaviours<DialogueRunner>();
+    ComponentRegistry& components = Components();
+    components.AddElements<Camera, Line, ParticleSystem, Skeleton, SortingGroup, SpriteRenderer, TileLayer>();
+    components
+        .AddElements<Button, Canvas, Clip, Column, Dropdown, Grid, Image, Row, ScrollView, Slider, Text>();
+    components.AddBehaviours<BackgroundCollider, BoxCollider, CircleCollider, DialogueRunner>();
 
     ApplicationScope().BindAll(*this, log, platform.random, Assets(), Routines(), Tweens(), Scenes());
 }
@@ -77,6 +85,7 @@ void Engine::RunFrame(float seconds) {
     stage.RunLateUpdates(delta);
     stage.RunStarts();
     stage.RunDestructions();
+    for (Scene* scene : Scenes().Activated()) _log.Catching([&] { Layout().Run(scene->Root()); });
     Mixer().Tick(delta);
 }
 
@@ -137,6 +146,10 @@ SceneManager& Engine::Scenes() const {
 
 PointerRouter& Engine::Pointers() const {
     return _systems->pointers;
+}
+
+LayoutPass& Engine::Layout() const {
+    return _systems->layout;
 }
 
 Renderer& Engine::GetRenderer() const {

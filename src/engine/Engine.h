@@ -13,6 +13,7 @@ namespace Quillmere {
 class AssetStore;
 class AudioMixer;
 class ComponentRegistry;
+class LayoutPass;
 class PointerRouter;
 class Renderer;
 class SceneManager;
@@ -58,6 +59,7 @@ public:
     Stage& GetStage() const;
     SceneManager& Scenes() const;
     PointerRouter& Pointers() const;
+    LayoutPass& Layout() const;
     Renderer& GetRenderer() const;
     AudioMixer& Mixer() const;
     // Chance for what is only seen, so that no effect changes a seeded game's rolls.

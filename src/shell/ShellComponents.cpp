@@ -2,9 +2,9 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "shell/device/CanvasResizer.h"
-#include "shell/widgets/InputBlocker.h"
 #include "shell/scenes/PlaceholderSceneAssistant.h"
 #include "shell/scenes/ViewContextComponentUI.h"
+#include "shell/widgets/InputBlocker.h"
 
 namespace Quillmere {
 

@@ -1,7 +1,7 @@
 #include "support/GameTest.h"
 
-#include "engine/base/Json.h"
 #include "core/items/CurrencyType.h"
+#include "engine/base/Json.h"
 #include "shell/dialogs/ModalDialogView.h"
 
 namespace Quillmere {
@@ -28,19 +28,25 @@ BareDialogView* TopDialogView(const SceneManager& scenes) {
 }  // namespace
 
 GameTest::GameTest() {
-    for (const std::string& path : builtAssets.List("Data/AddressableData")) ClearData(std::filesystem::path(path).stem());
-    for (const char* id : CurrencyType::All) AddData("ItemData", fmt::format(R"({{"ID": "{0}", "Name": "{0}"}})", id));
+    for (const std::string& path : builtAssets.List("Data/AddressableData"))
+        ClearData(std::filesystem::path(path).stem());
+    for (const char* id : CurrencyType::All)
+        AddData("ItemData", fmt::format(R"({{"ID": "{0}", "Name": "{0}"}})", id));
     for (int level = 0; level <= 12; ++level) {
-        AddData("LevelUpRewardData", fmt::format(R"({{"ID": "LEVEL_{:03}", "XPToLevelUp": {}}})", level, level ? 10 : 0));
+        AddData("LevelUpRewardData",
+                fmt::format(R"({{"ID": "LEVEL_{:03}", "XPToLevelUp": {}}})", level, level ? 10 : 0));
     }
     assets.Write("Config/EnergyTuning.json", "{}");
     random.values = {1};
 
     WriteScene("GardenScene", "");
     engine.Components().AddBehaviours<BareDialogView>();
-    const auto scenes = Json::FromText<SceneCollection>(assets.Read("Config/SceneCollection.json").value(), "");
+    const auto scenes =
+        Json::FromText<SceneCollection>(assets.Read("Config/SceneCollection.json").value(), "");
     for (const SceneInfo& dialog : scenes.ModalDialogScenes) {
-        assets.Write(fmt::format("Scenes/{}.xml", dialog.SceneReference), fmt::format("<Scene name='{}'><Canvas order='50'><BareDialogView/></Canvas></Scene>", dialog.SceneName));
+        assets.Write(fmt::format("Scenes/{}.xml", dialog.SceneReference),
+                     fmt::format("<Scene name='{}'><Canvas order='50'><BareDialogView/></Canvas></Scene>",
+                                 dialog.SceneName));
     }
 }
 
@@ -55,7 +61,8 @@ void GameTest::ClearData(const std::string& file) {
 }
 
 void GameTest::WriteData(const std::string& file) {
-    assets.Write(fmt::format("Data/AddressableData/{}.json", file), fmt::format(R"({{"Items": [{}]}})", fmt::join(_data[file], ",\n")));
+    assets.Write(fmt::format("Data/AddressableData/{}.json", file),
+                 fmt::format(R"({{"Items": [{}]}})", fmt::join(_data[file], ",\n")));
 }
 
 void GameTest::WriteSave(const PlayerSaveData& save) {

@@ -9,8 +9,8 @@ namespace Quillmere {
 // A test sets its data and its save, then launches.
 //
 // Unless it says otherwise there are the five currencies and the levels 0 to 12, of which level 0 takes no
-// experience and each other one 10; energy comes back by 1, or rapidly by 4, every 120 seconds up to 100; and a
-// new game has no cutscenes.
+// experience and each other one 10; energy comes back by 1, or rapidly by 4, every 120 seconds up to 100; and
+// a new game has no cutscenes.
 class GameTest : public EngineTest {
 protected:
     GameTest();

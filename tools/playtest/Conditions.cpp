@@ -18,7 +18,9 @@ Texts TextsOf(const Range& range, Projection text) {
 Condition AnyContains(std::string part, std::function<Texts()> source) {
     return [=] {
         const Texts texts = source();
-        return Verdict{std::ranges::any_of(texts, [&](const std::string& text) { return text.find(part) != text.npos; }), texts};
+        return Verdict{
+            std::ranges::any_of(texts, [&](const std::string& text) { return text.find(part) != text.npos; }),
+            texts};
     };
 }
 
@@ -62,7 +64,9 @@ Answer SavedFile(Playthrough& play) {
 
 Condition ParseCondition(Command& command, Playthrough& play) {
     const std::string kind = command.Word();
-    if (kind == "text") return AnyContains(command.Text(), [&] { return TextsOf(Sight(play).Labels(), &Sight::Label::text); });
+    if (kind == "text")
+        return AnyContains(command.Text(),
+                           [&] { return TextsOf(Sight(play).Labels(), &Sight::Label::text); });
     if (kind == "scene") return AnyEquals(command.Text(), [&] { return ScenesOf(Sight(play)); });
     if (kind == "item") return HoldsItem(command, play);
     if (kind == "save") return HasValue(command, [&] { return CurrentSave(play); });
@@ -72,10 +76,14 @@ Condition ParseCondition(Command& command, Playthrough& play) {
     if (kind == "sound") return AnyContains(command.Text(), [&] { return play.Happened().sounds; });
     if (kind == "url") return AnyContains(command.Text(), [&] { return play.Device().system.urls; });
     if (kind == "analytics") {
-        return AnyEquals(command.Text(), [&] { return TextsOf(play.Device().telemetry.events, &SimulatedTelemetry::Record::name); });
+        return AnyEquals(command.Text(), [&] {
+            return TextsOf(play.Device().telemetry.events, &SimulatedTelemetry::Record::name);
+        });
     }
     if (kind == "notification") {
-        return AnyEquals(command.Text(), [&] { return TextsOf(play.Device().notifier.pending, &Notifier::Notification::title); });
+        return AnyEquals(command.Text(), [&] {
+            return TextsOf(play.Device().notifier.pending, &Notifier::Notification::title);
+        });
     }
     if (kind != "not") throw Error("\"{}\" is not a condition.", kind);
 

@@ -47,7 +47,9 @@ void Check(const Condition& condition) {
 }  // namespace
 
 Interpreter::Interpreter(Playthrough& play)
-    : _play(play), _exceptions(play.OnException.Subscribe([this](const std::string& text) { _uncheckedExceptions.push_back(text); })) {}
+    : _play(play), _exceptions(play.OnException.Subscribe([this](const std::string& text) {
+          _uncheckedExceptions.push_back(text);
+      })) {}
 
 void Interpreter::RunScript(const std::filesystem::path& script) {
     if (_scripts.size() == MAX_INCLUDE_DEPTH) throw Error("A script includes itself.");
@@ -227,7 +229,10 @@ void Interpreter::Look(Command&, Answer& answer) {
     answer["targets"] = Answer::array();
     for (const Sight::Label& label : sight.Labels()) answer["texts"].push_back(label.text);
     for (const auto& [target, point, isEnabled] : sight.Targets()) {
-        answer["targets"].push_back({{"target", target}, {"x", std::lround(point.x)}, {"y", std::lround(point.y)}, {"enabled", isEnabled}});
+        answer["targets"].push_back({{"target", target},
+                                     {"x", std::lround(point.x)},
+                                     {"y", std::lround(point.y)},
+                                     {"enabled", isEnabled}});
     }
 }
 
@@ -239,7 +244,10 @@ void Interpreter::Device(Command&, Answer& answer) {
     SimulatedPlatform& device = _play.Device();
     answer["notifications"] = Answer::array();
     for (const Notifier::Notification& pending : device.notifier.pending) {
-        answer["notifications"].push_back({{"title", pending.title}, {"body", pending.body}, {"time", DateTimeExtensions::ToUnixTimestamp(pending.deliveryTime)}});
+        answer["notifications"].push_back(
+            {{"title", pending.title},
+             {"body", pending.body},
+             {"time", DateTimeExtensions::ToUnixTimestamp(pending.deliveryTime)}});
     }
     answer["analytics"] = Answer::array();
     for (const auto& [name, parameters] : std::exchange(device.telemetry.events, {})) {

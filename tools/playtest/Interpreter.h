@@ -11,7 +11,8 @@ class Interpreter {
 public:
     explicit Interpreter(Playthrough& play);
 
-    // Throws a FileError at the first failure, or at an exception in the game that the script did not tolerate.
+    // Throws a FileError at the first failure, or at an exception in the game that the script did not
+    // tolerate.
     void RunScript(const std::filesystem::path& script);
     // Answers failures and goes on.
     void Converse(std::istream& input);

@@ -24,7 +24,8 @@ Playthrough::Run::Run(Playthrough& owner, std::uint64_t seed)
     : random(seed),
       graphics(owner._options.size),
       engine(owner._device.With(random, owner._assets, owner._storage, owner._codecs, graphics), owner._log),
-      sounds(engine.Mixer().OnStarted.Subscribe([&owner](const std::string& path) { owner._happened.sounds.push_back(path); })) {
+      sounds(engine.Mixer().OnStarted.Subscribe(
+          [&owner](const std::string& path) { owner._happened.sounds.push_back(path); })) {
     engine.SetScreen({owner._options.size});
 }
 
@@ -41,7 +42,8 @@ Playthrough::Playthrough(const Options& options)
 
 void Playthrough::Launch() {
     _run.reset();
-    // A continued game gets rolls of its own, or it would be dealt the entity IDs that its save already holds.
+    // A continued game gets rolls of its own, or it would be dealt the entity IDs that its save already
+    // holds.
     const auto save = _storage.Read(SaveManager::SAVE_FILE_NAME);
     _run.emplace(*this, _options.seed + (save ? std::hash<std::string>()(*save) : 0));
     if (!RunUntil([this] { return IsReadyToPlay(); })) throw Error("The game did not finish starting.");
@@ -69,7 +71,8 @@ bool Playthrough::RunUntil(const std::function<bool()>& condition) {
 
 void Playthrough::SaveScreenshot(const std::filesystem::path& file) {
     GetEngine().GetRenderer().Draw();
-    DiskFolder(std::filesystem::absolute(file).parent_path()).Write(file.filename().string(), _codecs.EncodePng(_run->graphics.ReadPixels()));
+    DiskFolder(std::filesystem::absolute(file).parent_path())
+        .Write(file.filename().string(), _codecs.EncodePng(_run->graphics.ReadPixels()));
 }
 
 void Playthrough::HandleLogMessage(const LogMessage& message) {
@@ -81,8 +84,9 @@ void Playthrough::HandleLogMessage(const LogMessage& message) {
 }
 
 bool Playthrough::IsReadyToPlay() {
-    return std::ranges::any_of(std::array{"GardenScene", "CutsceneScene", ModalDialogType::Error},
-                               [this](const char* name) { return GetEngine().Scenes().FindScene(name) != nullptr; });
+    return std::ranges::any_of(
+        std::array{"GardenScene", "CutsceneScene", ModalDialogType::Error},
+        [this](const char* name) { return GetEngine().Scenes().FindScene(name) != nullptr; });
 }
 
 }  // namespace Quillmere

@@ -30,7 +30,8 @@ void GatherShown(const Node& node, std::vector<const Node*>& nodes) {
 std::vector<const Node*> ShownNodes(const SceneManager& scenes) {
     std::vector<const Node*> nodes;
     const std::vector<Scene*> activated = scenes.Activated();
-    for (auto scene = activated.rbegin(); scene != activated.rend(); ++scene) GatherShown((*scene)->Root(), nodes);
+    for (auto scene = activated.rbegin(); scene != activated.rend(); ++scene)
+        GatherShown((*scene)->Root(), nodes);
     return nodes;
 }
 
@@ -48,8 +49,10 @@ Sight::Sight(Playthrough& play) : _play(play), _engine(play.GetEngine()) {
         if (entry.clip) bounds = bounds.Intersection(*entry.clip);
         const glm::vec2 point = entry.key.isOnScreen ? bounds.Centre() : FromWorld(bounds.Centre());
 
-        const bool isDrawn = text->GetColor().a * node.WorldOpacity() > 0 && node.ToWorld().Determinant() != 0;
-        if (isDrawn && _engine.GetScreen().Bounds().Contains(point)) _labels.push_back({text->PlainText(), point, &node});
+        const bool isDrawn =
+            text->GetColor().a * node.WorldOpacity() > 0 && node.ToWorld().Determinant() != 0;
+        if (isDrawn && _engine.GetScreen().Bounds().Contains(point))
+            _labels.push_back({text->PlainText(), point, &node});
     }
     std::ranges::reverse(_labels);
 }
@@ -87,7 +90,8 @@ glm::vec2 Sight::Locate(std::string_view target) const {
     if (colon == std::string_view::npos) throw Error("\"{}\" is not a target.", target);
 
     const auto point = Find(target.substr(0, colon), Command::Unquote(target.substr(colon + 1)));
-    if (!point || !_engine.GetScreen().Bounds().Contains(*point)) throw Error("{} is not on the screen.", target);
+    if (!point || !_engine.GetScreen().Bounds().Contains(*point))
+        throw Error("{} is not on the screen.", target);
     return *point;
 }
 
@@ -138,7 +142,8 @@ glm::vec2 Sight::FromWorld(glm::vec2 point) const {
 std::string Sight::NameOf(const Node& node) const {
     for (const Label& label : _labels) {
         const bool isItsLabel = node.Get<Button>() && label.node->IsWithin(node);
-        if (isItsLabel && Find("text", label.text) == label.point) return fmt::format("text:\"{}\"", label.text);
+        if (isItsLabel && Find("text", label.text) == label.point)
+            return fmt::format("text:\"{}\"", label.text);
     }
     return fmt::format("name:{}", node.Name());
 }

@@ -27,7 +27,8 @@ public:
     std::string CurrentScene() const;
     std::vector<std::string> Overlays() const;
 
-    // The point that text:, name:, context:, cell: or at: stands for. Throws when there is none on the screen.
+    // The point that text:, name:, context:, cell: or at: stands for. Throws when there is none on the
+    // screen.
     glm::vec2 Locate(std::string_view target) const;
 
 private:

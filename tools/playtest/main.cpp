@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+
 #include <iostream>
 
 #include "Interpreter.h"
@@ -40,7 +41,8 @@ int main(int argc, char** argv) try {
 
     CLI::App app("Plays Quillmere from a script, or from standard input. See docs/playtest.md.");
     app.add_option("--save-dir", options.saveDir, "The save folder; by default a fresh temporary one");
-    app.add_option("--data-dir", options.dataDir, "Files to use in place of the built assets")->check(CLI::ExistingDirectory);
+    app.add_option("--data-dir", options.dataDir, "Files to use in place of the built assets")
+        ->check(CLI::ExistingDirectory);
     app.add_option("--clock", clock, "The date at launch, in Unix seconds")->capture_default_str();
     app.add_option("--seed", options.seed, "The random source's seed")->capture_default_str();
     app.add_option("--size", size, "The screen, as WxH")->delimiter('x')->check(CLI::Range(64, 8192));

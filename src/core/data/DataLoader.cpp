@@ -15,7 +15,8 @@ Record AsRead(const Record& record) {
 }  // namespace
 
 template <class Record, class Raw>
-void DataLoader::LoadDataFile(std::string_view fileName, Record (*refine)(const Raw&), const LoadingCount& count) {
+void DataLoader::LoadDataFile(std::string_view fileName, Record (*refine)(const Raw&),
+                              const LoadingCount& count) {
     const std::string address = fmt::format("Assets/Data/AddressableData/{}", fileName);
     _log.Info("Loading data file: {}", address);
     ++*count;
@@ -24,7 +25,8 @@ void DataLoader::LoadDataFile(std::string_view fileName, Record (*refine)(const 
 
         const std::vector<Raw> raw = JsonHelper::FromJson<Raw>(*text, address);
         if (std::ranges::any_of(raw, &std::string::empty, &BaseData::ID)) {
-            throw InvalidOperationError("An item in {} has an invalid ID. Please check the file and resolve any issues.", address);
+            throw InvalidOperationError(
+                "An item in {} has an invalid ID. Please check the file and resolve any issues.", address);
         }
         std::vector<Record> records;
         std::ranges::transform(raw, std::back_inserter(records), refine);

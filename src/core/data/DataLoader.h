@@ -14,7 +14,8 @@ class DataStore;
 // Reads the game's data files into the data store, at every start-up.
 class DataLoader {
 public:
-    DataLoader(DataStore& dataStore, AssetStore& assets, Log& log) : _dataStore(dataStore), _assets(assets), _log(log) {}
+    DataLoader(DataStore& dataStore, AssetStore& assets, Log& log)
+        : _dataStore(dataStore), _assets(assets), _log(log) {}
 
     // Ends when every file is stored. A file that fails raises its error, and the routine then never ends.
     Routine LoadAllDataFiles();

@@ -6,8 +6,11 @@
 
 namespace Quillmere {
 
-ErrorHandler::ErrorHandler(GameCore& gameCore, ModalDialogManager& modalDialogManager, AnalyticsManager& analyticsManager, Log& log)
-    : _gameCore(gameCore), _modalDialogManager(modalDialogManager), _analyticsManager(analyticsManager),
+ErrorHandler::ErrorHandler(GameCore& gameCore, ModalDialogManager& modalDialogManager,
+                           AnalyticsManager& analyticsManager, Log& log)
+    : _gameCore(gameCore),
+      _modalDialogManager(modalDialogManager),
+      _analyticsManager(analyticsManager),
       _logMessages(log.OnMessage.Subscribe(this, &ErrorHandler::HandleException)) {}
 
 void ErrorHandler::HandleException(const LogMessage& message) {

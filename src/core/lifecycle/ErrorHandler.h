@@ -13,7 +13,8 @@ struct ModalDialog;
 // state that was known to be sound.
 class ErrorHandler {
 public:
-    ErrorHandler(GameCore& gameCore, ModalDialogManager& modalDialogManager, AnalyticsManager& analyticsManager, Log& log);
+    ErrorHandler(GameCore& gameCore, ModalDialogManager& modalDialogManager,
+                 AnalyticsManager& analyticsManager, Log& log);
 
 private:
     void HandleException(const LogMessage& message);

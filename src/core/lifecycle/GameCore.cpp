@@ -22,8 +22,20 @@ std::string ToText(bool flag) {
 
 }  // namespace
 
-GameCore::GameCore(SceneLoader& sceneLoader, PlayerState& playerState, ModalDialogManager& modalDialogManager, DataLoader& dataLoader, TimeManager& timeManager, Timer::Factory& timerFactory, CutsceneManager& cutsceneManager, AnalyticsManager& analyticsManager, SceneManager& scenes, Log& log)
-    : _sceneLoader(sceneLoader), _playerState(playerState), _modalDialogManager(modalDialogManager), _dataLoader(dataLoader), _timeManager(timeManager), _timerFactory(timerFactory), _cutsceneManager(cutsceneManager), _analyticsManager(analyticsManager), _scenes(scenes), _log(log) {}
+GameCore::GameCore(SceneLoader& sceneLoader, PlayerState& playerState, ModalDialogManager& modalDialogManager,
+                   DataLoader& dataLoader, TimeManager& timeManager, Timer::Factory& timerFactory,
+                   CutsceneManager& cutsceneManager, AnalyticsManager& analyticsManager, SceneManager& scenes,
+                   Log& log)
+    : _sceneLoader(sceneLoader),
+      _playerState(playerState),
+      _modalDialogManager(modalDialogManager),
+      _dataLoader(dataLoader),
+      _timeManager(timeManager),
+      _timerFactory(timerFactory),
+      _cutsceneManager(cutsceneManager),
+      _analyticsManager(analyticsManager),
+      _scenes(scenes),
+      _log(log) {}
 
 void GameCore::Initialize() {
     if (auto* view = _scenes.Find<GameCoreView>()) return Begin(*view);
@@ -63,7 +75,9 @@ void GameCore::Begin(GameCoreView& view) {
 }
 
 Routine GameCore::StartUp() {
-    _log.Info("Begin game startup at {:%F %T} UTC!", fmt::gmtime(std::chrono::floor<std::chrono::seconds>(_timeManager.Time()).time_since_epoch().count()));
+    _log.Info("Begin game startup at {:%F %T} UTC!",
+              fmt::gmtime(
+                  std::chrono::floor<std::chrono::seconds>(_timeManager.Time()).time_since_epoch().count()));
     _log.Info("Loading data files...");
     co_await _dataLoader.LoadAllDataFiles();
     _log.Info("Data files loaded!");
@@ -87,7 +101,9 @@ void GameCore::FinishRestart() {
     _log.Info("Core scene loaded and everything else discarded");
     Initialize();
     SetGameAbleToSave(true);
-    _sceneLoader.NavigateToSceneAsync(LANDING_SCENE, [this](bool success) { _log.Info("Finished loading Landing scene: {}", ToText(success)); });
+    _sceneLoader.NavigateToSceneAsync(LANDING_SCENE, [this](bool success) {
+        _log.Info("Finished loading Landing scene: {}", ToText(success));
+    });
 }
 
 void GameCore::SetupAutoSaveGame() {
@@ -105,7 +121,8 @@ void GameCore::OnPause() {
     _canAutoSave = false;
     _autoSaveTimer.reset();
     if (_canSave) _playerState.SaveState();
-    _analyticsManager.LogEvent("GameEnteredBackground",
+    _analyticsManager.LogEvent(
+        "GameEnteredBackground",
         {{"IsShowingDialog", ToText(_modalDialogManager.IsShowingDialog())},
          {"StashedDialogsCount", std::to_string(_modalDialogManager.StashedDialogsCount())},
          {"DialogQueueLength", std::to_string(_modalDialogManager.DialogQueueLength())},

@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "core/wiring/Forward.h"
 #include "core/lifecycle/GameCoreView.h"
 #include "core/time/Timer.h"
+#include "core/wiring/Forward.h"
 
 namespace Quillmere {
 
@@ -26,7 +26,10 @@ public:
     Event<> OnGamePause;
     Event<> OnGameResume;
 
-    GameCore(SceneLoader& sceneLoader, PlayerState& playerState, ModalDialogManager& modalDialogManager, DataLoader& dataLoader, TimeManager& timeManager, Timer::Factory& timerFactory, CutsceneManager& cutsceneManager, AnalyticsManager& analyticsManager, SceneManager& scenes, Log& log);
+    GameCore(SceneLoader& sceneLoader, PlayerState& playerState, ModalDialogManager& modalDialogManager,
+             DataLoader& dataLoader, TimeManager& timeManager, Timer::Factory& timerFactory,
+             CutsceneManager& cutsceneManager, AnalyticsManager& analyticsManager, SceneManager& scenes,
+             Log& log);
 
     void Initialize();
     void RestartGame();

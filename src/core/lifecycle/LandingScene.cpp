@@ -7,7 +7,8 @@
 
 namespace Quillmere {
 
-void LandingScene::Init(GameCore& gameCore, SceneLoader& sceneLoader, MilestoneManager& milestoneManager, CutsceneManager& cutsceneManager) {
+void LandingScene::Init(GameCore& gameCore, SceneLoader& sceneLoader, MilestoneManager& milestoneManager,
+                        CutsceneManager& cutsceneManager) {
     _gameCore = &gameCore;
     _sceneLoader = &sceneLoader;
     _milestoneManager = &milestoneManager;
@@ -20,14 +21,16 @@ void LandingScene::Start() {
 
 void LandingScene::HandleGameLoaded() {
     const CutsceneData& opening = _milestoneManager->InitialCutsceneData();
-    const bool isDue = _milestoneManager->ShouldShowInitialCutscene() && _cutsceneManager->CutscenesEnabled() && !opening.CutsceneID.empty();
+    const bool isDue = _milestoneManager->ShouldShowInitialCutscene() &&
+                       _cutsceneManager->CutscenesEnabled() && !opening.CutsceneID.empty();
     _milestoneManager->SetShouldShowInitialCutscene(false);
 
     if (isDue) _cutsceneManager->PlayCutscene(opening);
     StartRoutine(OpenGameScene());
 }
 
-// A full-screen opening unloads this scene and, at its end, loads it anew; the new one then goes on from here.
+// A full-screen opening unloads this scene and, at its end, loads it anew; the new one then goes on from
+// here.
 Routine LandingScene::OpenGameScene() {
     while (_cutsceneManager->IsCutscenePlaying()) co_await NextFrame();
     _sceneLoader->NavigateToSceneAsync("GardenScene");

@@ -9,10 +9,12 @@ class GameCore;
 class MilestoneManager;
 class SceneLoader;
 
-// The way into the game once it has loaded: through the opening cutscene if that is due, and on to the garden.
+// The way into the game once it has loaded: through the opening cutscene if that is due, and on to the
+// garden.
 class LandingScene final : public Component {
 public:
-    void Init(GameCore& gameCore, SceneLoader& sceneLoader, MilestoneManager& milestoneManager, CutsceneManager& cutsceneManager);
+    void Init(GameCore& gameCore, SceneLoader& sceneLoader, MilestoneManager& milestoneManager,
+              CutsceneManager& cutsceneManager);
 
 private:
     void Start() override;

@@ -43,20 +43,16 @@ PlayerSaveData PlayerState::GatherSaveData() const {
 void PlayerState::Restart() {
     GlobalLogicInstaller& game = _services;
     IRestartable* const allRestartables[] = {
-        &game.hudManager,
-        &game.milestoneManager,
-        &game.energyManager,
-        &game.modalDialogManager,
-        &game.audioController,
-        &game.cutsceneManager,
-        &game.inventory,
+        &game.hudManager,      &game.milestoneManager, &game.energyManager, &game.modalDialogManager,
+        &game.audioController, &game.cutsceneManager,  &game.inventory,
     };
     for (IRestartable* restartable : allRestartables) restartable->Restart();
     _hasLoaded = false;
 }
 
 void PlayerState::CheckShouldGiveResetCompensation() {
-    if (std::exchange(_shouldGiveResetCompensation, false)) _services.milestoneManager.DoResetDataCompensation();
+    if (std::exchange(_shouldGiveResetCompensation, false))
+        _services.milestoneManager.DoResetDataCompensation();
 }
 
 void PlayerState::AddLoadListener(std::function<void()> loadHandler) {

@@ -26,7 +26,8 @@ void EnergyManager::Restart() {
 }
 
 int EnergyManager::MaxEnergy() const {
-    const std::int64_t cap = std::int64_t{_inventory.GetAmount(CurrencyType::MaxEnergy)} + _energyTuning.BaseMaxEnergy;
+    const std::int64_t cap =
+        std::int64_t{_inventory.GetAmount(CurrencyType::MaxEnergy)} + _energyTuning.BaseMaxEnergy;
     return static_cast<int>(std::min<std::int64_t>(cap, std::numeric_limits<int>::max()));
 }
 
@@ -37,7 +38,8 @@ bool EnergyManager::PlayerHasMaxEnergy() const {
 void EnergyManager::SetTimer(std::shared_ptr<Quillmere::Timer> timer) {
     if (_timer) _timer->Cleanup();
     _timer = std::move(timer);
-    if (_timer) _timerFinished = _timer->OnTimeElapsedAccumulated.Subscribe(this, &EnergyManager::OnTimerFinished);
+    if (_timer)
+        _timerFinished = _timer->OnTimeElapsedAccumulated.Subscribe(this, &EnergyManager::OnTimerFinished);
 }
 
 void EnergyManager::StartOrStopTimer() {
@@ -51,8 +53,10 @@ void EnergyManager::StartOrStopTimer() {
 void EnergyManager::OnTimerFinished(int timesCompleted) {
     if (PlayerHasMaxEnergy()) return;
 
-    const bool isRapid = std::exchange(_existingTimerActive, false) && _milestoneManager.PlayerLevel() < LEVEL_FOR_FASTER_ENERGY_REGENERATION;
-    const std::int64_t amount = isRapid ? _energyTuning.RapidEnergyGenerationAmount : _energyTuning.EnergyGenerationAmount;
+    const bool isRapid = std::exchange(_existingTimerActive, false) &&
+                         _milestoneManager.PlayerLevel() < LEVEL_FOR_FASTER_ENERGY_REGENERATION;
+    const std::int64_t amount =
+        isRapid ? _energyTuning.RapidEnergyGenerationAmount : _energyTuning.EnergyGenerationAmount;
     const std::int64_t missing = MaxEnergy() - _inventory.GetAmount(CurrencyType::Energy);
     _inventory.AddAmount(CurrencyType::Energy, static_cast<int>(std::min(timesCompleted * amount, missing)));
 }

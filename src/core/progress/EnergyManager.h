@@ -16,8 +16,14 @@ public:
     // Below this level, the first regeneration after time away pays the rapid amount.
     static constexpr int LEVEL_FOR_FASTER_ENERGY_REGENERATION = 10;
 
-    EnergyManager(const EnergyTuning& energyTuning, Inventory& inventory, Quillmere::Timer::Factory& timerFactory, MilestoneManager& milestoneManager, GameCore& gameCore)
-        : _energyTuning(energyTuning), _inventory(inventory), _timerFactory(timerFactory), _milestoneManager(milestoneManager), _gameCore(gameCore) {}
+    EnergyManager(const EnergyTuning& energyTuning, Inventory& inventory,
+                  Quillmere::Timer::Factory& timerFactory, MilestoneManager& milestoneManager,
+                  GameCore& gameCore)
+        : _energyTuning(energyTuning),
+          _inventory(inventory),
+          _timerFactory(timerFactory),
+          _milestoneManager(milestoneManager),
+          _gameCore(gameCore) {}
 
     void Setup(const EnergyManagerSaveData& saveData);
     EnergyManagerSaveData GetSaveData() const { return {SaveDataOf(_timer)}; }
@@ -32,7 +38,8 @@ private:
     void SetTimer(std::shared_ptr<Quillmere::Timer> timer);
     void StartOrStopTimer();
     void OnTimerFinished(int timesCompleted);
-    void ListenForInventoryChanges(const std::string& category, const std::string& itemID, int oldAmount, int newAmount);
+    void ListenForInventoryChanges(const std::string& category, const std::string& itemID, int oldAmount,
+                                   int newAmount);
     void OnGameResume();
 
     const EnergyTuning& _energyTuning;

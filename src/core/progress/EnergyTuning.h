@@ -10,6 +10,8 @@ struct EnergyTuning {
     int RapidEnergyGenerationAmount = 4;
     int BaseMaxEnergy = 100;
 };
-BOOST_DESCRIBE_STRUCT(EnergyTuning, (), (EnergyDurationCoolDown, EnergyGenerationAmount, RapidEnergyGenerationAmount, BaseMaxEnergy))
+BOOST_DESCRIBE_STRUCT(EnergyTuning, (),
+                      (EnergyDurationCoolDown, EnergyGenerationAmount, RapidEnergyGenerationAmount,
+                       BaseMaxEnergy))
 
 }  // namespace Quillmere

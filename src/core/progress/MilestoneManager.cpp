@@ -17,8 +17,19 @@ constexpr int RESET_COMPENSATION = 500;
 
 }  // namespace
 
-MilestoneManager::MilestoneManager(const DataStore& dataStore, Inventory& inventory, ModalDialogManager& modalDialogManager, CutsceneManager& cutsceneManager, AnalyticsManager& analyticsManager, ReviewPromptManager& reviewPromptManager, ItemManager& itemManager, Log& log)
-    : _dataStore(dataStore), _inventory(inventory), _modalDialogManager(modalDialogManager), _cutsceneManager(cutsceneManager), _analyticsManager(analyticsManager), _reviewPromptManager(reviewPromptManager), _itemManager(itemManager), _log(log) {}
+MilestoneManager::MilestoneManager(const DataStore& dataStore, Inventory& inventory,
+                                   ModalDialogManager& modalDialogManager, CutsceneManager& cutsceneManager,
+                                   AnalyticsManager& analyticsManager,
+                                   ReviewPromptManager& reviewPromptManager, ItemManager& itemManager,
+                                   Log& log)
+    : _dataStore(dataStore),
+      _inventory(inventory),
+      _modalDialogManager(modalDialogManager),
+      _cutsceneManager(cutsceneManager),
+      _analyticsManager(analyticsManager),
+      _reviewPromptManager(reviewPromptManager),
+      _itemManager(itemManager),
+      _log(log) {}
 
 void MilestoneManager::Setup(const MilestoneManagerSaveData& saveData) {
     _playerLevel = saveData.PlayerLevel;
@@ -48,8 +59,12 @@ void MilestoneManager::Restart() {
 void MilestoneManager::CheckForLevelUp() {
     for (;;) {
         const LevelUpRewardData* level = FindLevel(_playerLevel);
-        if (!level) throw ArgumentError("MilestoneManager CheckForLevelUp: currentLevelID not found: {}", GetLevelIDForLevel(_playerLevel));
-        if (_playerLevel + 1 >= GetCurrentMaxLevel() || !_inventory.HasAmount(CurrencyType::XP, level->XPToLevelUp)) return;
+        if (!level)
+            throw ArgumentError("MilestoneManager CheckForLevelUp: currentLevelID not found: {}",
+                                GetLevelIDForLevel(_playerLevel));
+        if (_playerLevel + 1 >= GetCurrentMaxLevel() ||
+            !_inventory.HasAmount(CurrencyType::XP, level->XPToLevelUp))
+            return;
 
         if (level->XPToLevelUp > 0) _inventory.RemoveAmount(CurrencyType::XP, level->XPToLevelUp);
         // Kept in a local: a listener may pay experience and so raise the level again.
@@ -66,7 +81,9 @@ int MilestoneManager::GetCurrentMaxLevel() const {
 
 int MilestoneManager::GetXPTargetForLevel(int level) const {
     if (const LevelUpRewardData* found = FindLevel(level)) return found->XPToLevelUp;
-    throw ArgumentError("MilestoneManager GetXPTargetForLevel:  currentLevelID not found: {}. Over max level?", GetLevelIDForLevel(level));
+    throw ArgumentError(
+        "MilestoneManager GetXPTargetForLevel:  currentLevelID not found: {}. Over max level?",
+        GetLevelIDForLevel(level));
 }
 
 std::string MilestoneManager::GetLevelIDForLevel(int level) {
@@ -81,9 +98,12 @@ void MilestoneManager::DoResetDataCompensation() {
     const ItemCollection items{{CurrencyType::HC, RESET_COMPENSATION}};
     _modalDialogManager.EnqueueDialog({
         .TitleKey = "Data Reset",
-        .BodyKey = fmt::format("Quillmere is a ever-changing protoype, and sometimes new features require us to reset existing save data. \n\n"
-                               "Sorry about this! Here is {} Zav Urode so you can get quickly back to your old level. \n\n"
-                               "Thanks heaps for playing!!", RESET_COMPENSATION),
+        .BodyKey = fmt::format(
+            "Quillmere is a ever-changing protoype, and sometimes new features require us to reset existing "
+            "save data. \n\n"
+            "Sorry about this! Here is {} Zav Urode so you can get quickly back to your old level. \n\n"
+            "Thanks heaps for playing!!",
+            RESET_COMPENSATION),
         .Buttons = {{"Continue"}},
         .ItemData = items,
     });
@@ -112,7 +132,8 @@ const LevelUpRewardData* MilestoneManager::FindLevel(int level) const {
     return _dataStore.LevelUpRewardData().TryGet(GetLevelIDForLevel(level));
 }
 
-void MilestoneManager::HandleItemChanged(const std::string& category, const std::string& itemID, int oldAmount, int newAmount) {
+void MilestoneManager::HandleItemChanged(const std::string& category, const std::string& itemID,
+                                         int oldAmount, int newAmount) {
     if (newAmount > oldAmount) {
         if (itemID == CurrencyType::XP) CheckForLevelUp();
         if (category == InventoryCategoryType::Recipe) AddRecipeToUseLookup(itemID);
@@ -122,7 +143,10 @@ void MilestoneManager::HandleItemChanged(const std::string& category, const std:
 
 void MilestoneManager::ProcessLevelUpUnlock(int newLevel) {
     const LevelUpRewardData* level = FindLevel(newLevel);
-    if (!level) throw ArgumentError("MilestoneManager ProcessLevelUpUnlock:  currentLevelID not found: {}. Over max level?", GetLevelIDForLevel(newLevel));
+    if (!level)
+        throw ArgumentError(
+            "MilestoneManager ProcessLevelUpUnlock:  currentLevelID not found: {}. Over max level?",
+            GetLevelIDForLevel(newLevel));
 
     if (newLevel == 1) {
         _shouldShowInitialCutscene = _shouldShowGardenIntroCutscene = true;
@@ -132,7 +156,8 @@ void MilestoneManager::ProcessLevelUpUnlock(int newLevel) {
             .TitleKey = std::to_string(newLevel),
             .BodyKey = "Rewards",
             .Buttons = {{"Continue"}},
-            .Callback = [this, cutscene = level->CutsceneData](bool) { _cutsceneManager.PlayCutscene(cutscene); },
+            .Callback = [this,
+                         cutscene = level->CutsceneData](bool) { _cutsceneManager.PlayCutscene(cutscene); },
             .DialogType = ModalDialogType::LevelUp,
             .ItemData = level->RewardItems,
         });

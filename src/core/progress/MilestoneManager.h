@@ -3,10 +3,10 @@
 #include <tsl/ordered_map.h>
 #include <tsl/ordered_set.h>
 
-#include "core/wiring/Forward.h"
 #include "core/data/LevelUpRewardData.h"
 #include "core/lifecycle/IRestartable.h"
 #include "core/progress/MilestoneManagerSaveData.h"
+#include "core/wiring/Forward.h"
 #include "engine/base/Log.h"
 
 namespace Quillmere {
@@ -28,7 +28,9 @@ public:
     Event<int, int> OnPlayerLevelChanged;  // the old level and the new one, before its rewards are paid
     Event<> OnRecipeSeen;
 
-    MilestoneManager(const DataStore& dataStore, Inventory& inventory, ModalDialogManager& modalDialogManager, CutsceneManager& cutsceneManager, AnalyticsManager& analyticsManager, ReviewPromptManager& reviewPromptManager, ItemManager& itemManager, Log& log);
+    MilestoneManager(const DataStore& dataStore, Inventory& inventory, ModalDialogManager& modalDialogManager,
+                     CutsceneManager& cutsceneManager, AnalyticsManager& analyticsManager,
+                     ReviewPromptManager& reviewPromptManager, ItemManager& itemManager, Log& log);
 
     // Checks for a level-up at once, which is how a new game reaches level 1.
     void Setup(const MilestoneManagerSaveData& saveData);
@@ -63,7 +65,8 @@ public:
 
 private:
     const LevelUpRewardData* FindLevel(int level) const;
-    void HandleItemChanged(const std::string& category, const std::string& itemID, int oldAmount, int newAmount);
+    void HandleItemChanged(const std::string& category, const std::string& itemID, int oldAmount,
+                           int newAmount);
     void ProcessLevelUpUnlock(int newLevel);
     RecipeUseData& RecipeUse(const std::string& recipeID);
 

@@ -6,28 +6,32 @@
 namespace Quillmere {
 namespace {
 
-constexpr double EARLIEST_END = 0.95;   // of the duration
+constexpr double EARLIEST_END = 0.95;    // of the duration
 constexpr double PERIOD_MARGIN = 0.001;  // seconds
 // A saved duration can be any number; dates must not overflow.
 constexpr double LONGEST_SPAN = TotalSeconds(std::chrono::years(10000));
 
 TimeSpan ToSpan(double seconds) {
-    return std::chrono::round<TimeSpan>(std::chrono::duration<double>(std::clamp(seconds, -LONGEST_SPAN, LONGEST_SPAN)));
+    return std::chrono::round<TimeSpan>(
+        std::chrono::duration<double>(std::clamp(seconds, -LONGEST_SPAN, LONGEST_SPAN)));
 }
 
 }  // namespace
 
-std::shared_ptr<Timer> Timer::Factory::Create(double duration, std::function<void()> onTimeElapsedListener, bool isRepeating) const {
+std::shared_ptr<Timer> Timer::Factory::Create(double duration, std::function<void()> onTimeElapsedListener,
+                                              bool isRepeating) const {
     return Create({{_timeManager.Time()}, duration, isRepeating}, std::move(onTimeElapsedListener));
 }
 
-std::shared_ptr<Timer> Timer::Factory::Create(const TimerSaveData& saveData, std::function<void()> onTimeElapsedListener) const {
+std::shared_ptr<Timer> Timer::Factory::Create(const TimerSaveData& saveData,
+                                              std::function<void()> onTimeElapsedListener) const {
     if (!saveData.IsValid() || (saveData.IsRepeating && saveData.Duration == 0)) {
         throw ArgumentError("A timer's duration is out of range: {}", saveData.Duration);
     }
     const std::shared_ptr<Timer> timer(new Timer(saveData, _gameCore, _timeManager, _log));
     timer->_timeCheated = _timeManager.OnTimeCheated.Subscribe(timer.get(), &Timer::HurryTimeByAmount);
-    if (onTimeElapsedListener) timer->_listener = timer->OnTimeElapsed.Subscribe(std::move(onTimeElapsedListener));
+    if (onTimeElapsedListener)
+        timer->_listener = timer->OnTimeElapsed.Subscribe(std::move(onTimeElapsedListener));
     timer->StartWaiting();
     return timer;
 }
@@ -85,7 +89,8 @@ void Timer::Repeat() {
     const double elapsed = SecondsElapsed();
     if (elapsed < EARLIEST_END * Duration()) {
         // The device's clock was set back. The real wait has passed all the same.
-        _log.Warning("Timer finished way too early. Was supposed to take {}, only took {}!", Duration(), elapsed);
+        _log.Warning("Timer finished way too early. Was supposed to take {}, only took {}!", Duration(),
+                     elapsed);
     }
     const double counted = std::max(elapsed, Duration()) + PERIOD_MARGIN;
     const double periods = std::min<double>(counted / Duration(), std::numeric_limits<int>::max());

@@ -19,12 +19,17 @@ class Timer final : public std::enable_shared_from_this<Timer> {
 public:
     class Factory {
     public:
-        Factory(GameCore& gameCore, TimeManager& timeManager, Log& log) : _gameCore(gameCore), _timeManager(timeManager), _log(log) {}
+        Factory(GameCore& gameCore, TimeManager& timeManager, Log& log)
+            : _gameCore(gameCore), _timeManager(timeManager), _log(log) {}
 
-        std::shared_ptr<Timer> Create(double duration, bool isRepeating) const { return Create(duration, {}, isRepeating); }
-        std::shared_ptr<Timer> Create(double duration, std::function<void()> onTimeElapsedListener, bool isRepeating) const;
+        std::shared_ptr<Timer> Create(double duration, bool isRepeating) const {
+            return Create(duration, {}, isRepeating);
+        }
+        std::shared_ptr<Timer> Create(double duration, std::function<void()> onTimeElapsedListener,
+                                      bool isRepeating) const;
         // Test the record's IsValid first.
-        std::shared_ptr<Timer> Create(const TimerSaveData& saveData, std::function<void()> onTimeElapsedListener = {}) const;
+        std::shared_ptr<Timer> Create(const TimerSaveData& saveData,
+                                      std::function<void()> onTimeElapsedListener = {}) const;
 
     private:
         GameCore& _gameCore;

@@ -7,7 +7,9 @@
 namespace Quillmere {
 
 Game::Game(Engine& engine)
-    : _assets(engine.Assets()), _factories{engine.ApplicationScope(), engine.Scenes()}, _logic(engine, _assets, _factories) {
+    : _assets(engine.Assets()),
+      _factories{engine.ApplicationScope(), engine.Scenes()},
+      _logic(engine, _assets, _factories) {
     ComponentRegistry& components = engine.Components();
     components.AddBehaviours<GameCoreView, LandingScene>();
     RegisterShellComponents(components);

@@ -21,7 +21,8 @@ GlobalAssetInstaller::GlobalAssetInstaller(AssetStore& assets) {
 }
 
 void GlobalAssetInstaller::InstallBindings(Scope& scope) const {
-    scope.BindAll(sceneCollection, flowerLookup, buildingSceneLookup, itemBundleExpeditionLookup, energyTuning, hapticFeedbackSounds, webPages);
+    scope.BindAll(sceneCollection, flowerLookup, buildingSceneLookup, itemBundleExpeditionLookup,
+                  energyTuning, hapticFeedbackSounds, webPages);
     scope.Bind(rarityColors, "RarityColors");
     scope.Bind(uiIcons, "UIIcons");
 }

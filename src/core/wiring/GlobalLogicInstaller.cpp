@@ -2,11 +2,15 @@
 
 namespace Quillmere {
 
-GlobalLogicInstaller::GlobalLogicInstaller(Engine& engineToUse, const GlobalAssetInstaller& assets, GlobalFactoryInstaller& factories)
+GlobalLogicInstaller::GlobalLogicInstaller(Engine& engineToUse, const GlobalAssetInstaller& assets,
+                                           GlobalFactoryInstaller& factories)
     : engine(engineToUse), config(assets), widgets(factories) {}
 
 void GlobalLogicInstaller::InstallBindings(Scope& scope) {
-    scope.BindAll(eventBus, sceneLoader, assetLoader, gameCore, saveManager, playerState, modalDialogManager, hudManager, timeManager, dataStore, inventory, itemManager, cutsceneManager, milestoneManager, deviceManager, viewContextManager, energyManager, analyticsManager, audioController, hapticFeedbackManager);
+    scope.BindAll(eventBus, sceneLoader, assetLoader, gameCore, saveManager, playerState, modalDialogManager,
+                  hudManager, timeManager, dataStore, inventory, itemManager, cutsceneManager,
+                  milestoneManager, deviceManager, viewContextManager, energyManager, analyticsManager,
+                  audioController, hapticFeedbackManager);
     scope.BindAll(timerFactory, device.system);
 }
 

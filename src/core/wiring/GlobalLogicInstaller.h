@@ -42,10 +42,13 @@ struct GlobalLogicInstaller {
     EventBus eventBus;
     SceneLoader sceneLoader{config.sceneCollection, engine.Scenes(), engine.Time()};
     AssetLoader assetLoader{engine.Assets(), dataStore, engine.EffectsRandom(), log};
-    GameCore gameCore{sceneLoader, playerState, modalDialogManager, dataLoader, timeManager, timerFactory, cutsceneManager, analyticsManager, engine.Scenes(), log};
+    GameCore gameCore{sceneLoader,  playerState,     modalDialogManager, dataLoader,      timeManager,
+                      timerFactory, cutsceneManager, analyticsManager,   engine.Scenes(), log};
     SaveManager saveManager{device.storage, device.assets, device.random, device.vibrator, log};
     PlayerState playerState{*this};
-    ModalDialogManager modalDialogManager{sceneLoader, cutsceneManager, widgets.inputBlocker, hudManager, engine.Scenes(), engine.Routines(), log};
+    ModalDialogManager modalDialogManager{sceneLoader, cutsceneManager, widgets.inputBlocker,
+                                          hudManager,  engine.Scenes(), engine.Routines(),
+                                          log};
     HudManager hudManager{sceneLoader, log};
     ErrorHandler errorHandler{gameCore, modalDialogManager, analyticsManager, log};
     TimeManager timeManager{device.clock};
@@ -54,19 +57,24 @@ struct GlobalLogicInstaller {
     Inventory inventory;
     ItemManager itemManager{inventory};
     CutsceneManager cutsceneManager{sceneLoader, hudManager, engine.Routines(), log};
-    MilestoneManager milestoneManager{dataStore, inventory, modalDialogManager, cutsceneManager, analyticsManager, reviewPromptManager, itemManager, log};
+    MilestoneManager milestoneManager{
+        dataStore,        inventory,           modalDialogManager, cutsceneManager,
+        analyticsManager, reviewPromptManager, itemManager,        log};
     DeviceManager deviceManager{engine.GetScreen(), device.system};
     ViewContextManager viewContextManager{engine.GetRenderer()};
     EnergyManager energyManager{config.energyTuning, inventory, timerFactory, milestoneManager, gameCore};
     AnalyticsManager analyticsManager{device.telemetry, engine.Routines(), log};
-    ReviewPromptManager reviewPromptManager{modalDialogManager, analyticsManager, config.webPages, device.system, engine.Routines()};
-    AudioController audioController{engine.Mixer(), sceneLoader, cutsceneManager, engine.EffectsRandom(), log};
+    ReviewPromptManager reviewPromptManager{modalDialogManager, analyticsManager, config.webPages,
+                                            device.system, engine.Routines()};
+    AudioController audioController{engine.Mixer(), sceneLoader, cutsceneManager, engine.EffectsRandom(),
+                                    log};
     HapticFeedbackManager hapticFeedbackManager{device.vibrator, config.hapticFeedbackSounds};
     FacebookManager facebookManager{device.social};
 
     Timer::Factory timerFactory{gameCore, timeManager, log};
 
-    GlobalLogicInstaller(Engine& engineToUse, const GlobalAssetInstaller& assets, GlobalFactoryInstaller& factories);
+    GlobalLogicInstaller(Engine& engineToUse, const GlobalAssetInstaller& assets,
+                         GlobalFactoryInstaller& factories);
 
     void InstallBindings(Scope& scope);
     // The initialise hooks and the per-frame ticks, each in their order. The first of them starts the game.

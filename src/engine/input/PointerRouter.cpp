@@ -114,8 +114,8 @@ void PointerRouter::Move(Pointer& pointer, glm::vec2 position) {
 
 void PointerRouter::Lift(Pointer& pointer, bool mayClick) {
     Node* pressed = pointer._pressed.Get();
-    const bool isClick =
-        mayClick && !pointer._isDragging && pressed == NearestListening<IPressListener>(HitTest(pointer._position));
+    const bool isClick = mayClick && !pointer._isDragging &&
+                         pressed == NearestListening<IPressListener>(HitTest(pointer._position));
     Send(pressed, &IPressListener::OnPointerUp, pointer);
     if (isClick) Send(pressed, &IPressListener::OnPointerClick, pointer);
     if (pointer._isDragging) Send(pointer._dragged.Get(), &IDragListener::OnEndDrag, pointer);

@@ -42,6 +42,10 @@ void DrawList::SetView(const Affine& toScreen, const std::optional<Rect>& clip) 
     _clip = clip;
 }
 
+Rect DrawList::VisibleRect(const Affine& toWorld) const {
+    return (_toScreen * toWorld).Inverse().Bounds(View());
+}
+
 void DrawList::AddSolid(const Affine& toWorld, const Rect& rect, Color color) {
     const Affine toScreen = _toScreen * toWorld;
     if (IsVisible(toScreen, rect, color)) AddQuad(_atlas.White(), WHOLE, toScreen, rect, color);
@@ -174,8 +178,7 @@ DrawList::Brush DrawList::BrushFor(const Affine& toScreen, float width, Color co
 
 bool DrawList::IsVisible(const Affine& toScreen, const Rect& rect, Color color) const {
     return color.a > 0 && toScreen.Determinant() != 0 && rect.min.x != rect.max.x &&
-           rect.min.y != rect.max.y &&
-           toScreen.Bounds(rect).Overlaps(_clip.value_or(Rect{{0, 0}, _screenSize}));
+           rect.min.y != rect.max.y && toScreen.Bounds(rect).Overlaps(View());
 }
 
 void DrawList::AddQuad(const Atlas::Region& region, const Rect& part, const Affine& toScreen,

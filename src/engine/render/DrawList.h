@@ -23,6 +23,9 @@ public:
     // Applies to what is added from now on. The clip rectangle is in screen pixels.
     void SetView(const Affine& toScreen, const std::optional<Rect>& clip);
 
+    // The part of a node's own space that can be seen.
+    Rect VisibleRect(const Affine& toWorld) const;
+
     void AddSolid(const Affine& toWorld, const Rect& rect, Color color);
     // `part` is the fraction of the picture, and of the rectangle, that is drawn.
     void AddSprite(const Sprite& sprite, const Affine& toWorld, const Rect& rect, Color color,
@@ -59,6 +62,7 @@ private:
     };
 
     Brush BrushFor(const Affine& toScreen, float width, Color color);
+    Rect View() const { return _clip.value_or(Rect{{0, 0}, _screenSize}); }
     bool IsVisible(const Affine& toScreen, const Rect& rect, Color color) const;
     void AddQuad(const Atlas::Region& region, const Rect& part, const Affine& toScreen, const Rect& rect,
                  Color color);

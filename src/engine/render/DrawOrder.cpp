@@ -13,6 +13,7 @@ const std::vector<DrawOrder::Entry>& DrawOrder::Collect(const SceneManager& scen
 
 void DrawOrder::Collect(const Node& node, DrawContext context) {
     if (!node.IsActive()) return;
+    context.takesPointers &= node.IsTouchable();
     for (const auto& component : node.Components()) {
         Drawable* drawable = component->AsDrawable();
         if (!drawable || !drawable->IsEnabled()) continue;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/Drawable.h"
 #include "engine/render/CellGrid.h"
+#include "engine/render/Drawable.h"
 #include "engine/render/Tile.h"
 
 namespace Quillmere {

@@ -13,8 +13,10 @@ std::optional<std::string> AssetStore::ReadFile(std::string_view address) const 
     return address.starts_with(ROOT) ? _folder.Read(address.substr(ROOT.size())) : std::nullopt;
 }
 
-void AssetStore::ReadFileAsync(std::string address, std::function<void(const std::optional<std::string>&)> onRead) {
-    _requests.push_back([this, address = std::move(address), onRead = std::move(onRead)] { onRead(ReadFile(address)); });
+void AssetStore::ReadFileAsync(std::string address,
+                               std::function<void(const std::optional<std::string>&)> onRead) {
+    _requests.push_back(
+        [this, address = std::move(address), onRead = std::move(onRead)] { onRead(ReadFile(address)); });
 }
 
 std::vector<std::string> AssetStore::List(std::string_view address) const {

@@ -82,7 +82,10 @@ void Node::SetHints(const LayoutHints& hints) {
 }
 
 void Node::InvalidateLayout() {
-    for (Node* node = this; node; node = node->_parent) node->_needsLayout = true;
+    for (Node* node = this; node; node = node->_parent) {
+        node->_needsLayout = true;
+        node->_measures = {};
+    }
 }
 
 Component& Node::Attach(std::unique_ptr<Component> component) {
@@ -137,8 +140,14 @@ void Node::RefreshState(std::vector<Component*>& toggled) {
 }
 
 void Node::OnInvalidated(bool resized) {
-    if (resized) InvalidateLayout();
+    for (Node* node = this; resized && node; node = node->_parent) node->_needsLayout = true;
     for (const auto& child : _children) child->Invalidate(resized && child->Stretches());
+}
+
+void Node::OnSizeChosen(glm::bvec2 axes) {
+    if (axes.x) _hints.width = Size().x;
+    if (axes.y) _hints.height = Size().y;
+    InvalidateLayout();
 }
 
 }  // namespace Quillmere

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,8 +16,18 @@ namespace Quillmere {
 struct LayoutHints {
     std::optional<float> width;
     std::optional<float> height;
-    float grow = 0;         // its share of the spare room
-    bool floating = false;  // placed by its own anchors, as if the layout were not there
+    glm::vec2 minSize{0};  // the limits hold where no width or height is given
+    glm::vec2 maxSize{std::numeric_limits<float>::max()};
+    Edges margin;
+    glm::bvec2 stretches{false};  // declared so, and so still when a bar's two anchors meet
+    float grow = 0;               // its share of the spare room
+    bool floating = false;        // placed by its own anchors, as if the layout were not there
+};
+
+// What layout remembers of a node's content until that changes.
+struct LayoutMeasures {
+    std::optional<float> width;
+    std::optional<glm::vec2> size;  // the height at one width
 };
 
 // One object in a scene: a place in the tree and the components that give it looks and behaviour.
@@ -33,6 +44,10 @@ public:
     void SetActive(bool active);
     // Active, and so are all its ancestors.
     bool IsShown() const { return _isShown; }
+
+    // When false, fingers pass through this node and everything under it.
+    bool IsTouchable() const { return _isTouchable; }
+    void SetTouchable(bool touchable) { _isTouchable = touchable; }
 
     // The node and all under it go at the end of the frame. Asking twice is harmless.
     void Destroy();
@@ -100,9 +115,11 @@ public:
 
     const LayoutHints& Hints() const { return _hints; }
     void SetHints(const LayoutHints& hints);
-    // Set on a node and its ancestors whenever something changes that layout depends on.
+    // Set on a node and its ancestors when it is resized or its content changes.
     bool NeedsLayout() const { return _needsLayout; }
+    // Says that the content has changed, so the node and its ancestors must be measured again.
     void InvalidateLayout();
+    LayoutMeasures& Measures() { return _measures; }
     void MarkLaidOut() { _needsLayout = false; }
 
     // The live lists, dying nodes included, for the engine's own walks.
@@ -132,6 +149,7 @@ private:
     void InheritState();
     void RefreshState(std::vector<Component*>& toggled);
     void OnInvalidated(bool resized) override;
+    void OnSizeChosen(glm::bvec2 axes) override;
 
     Scene* _scene;
     Node* _parent = nullptr;
@@ -139,6 +157,8 @@ private:
     std::vector<std::unique_ptr<Component>> _components;
     std::vector<std::unique_ptr<Node>> _children;
     LayoutHints _hints;
+    LayoutMeasures _measures;
+    bool _isTouchable = true;
     bool _isActive = true;
     bool _isShown = true;
     bool _isDoomed = false;

@@ -39,6 +39,11 @@ LayoutHints ReadHints(Fields& fields) {
     if (glm::vec2 size; fields.Read("size", size)) hints = {size.x, size.y};
     fields.Read("width", hints.width);
     fields.Read("height", hints.height);
+    fields.Read("minWidth", hints.minSize.x);
+    fields.Read("minHeight", hints.minSize.y);
+    fields.Read("maxWidth", hints.maxSize.x);
+    fields.Read("maxHeight", hints.maxSize.y);
+    fields.Read("margin", hints.margin);
     fields.Read("grow", hints.grow);
     fields.Read("floating", hints.floating);
     return hints;
@@ -49,19 +54,22 @@ LayoutHints ReadHints(Fields& fields) {
 void ReadPlacement(Fields& fields, Node& node) {
     node.SetName(fields.Get("name", node.Name()));
     node.SetActive(fields.Get("active", true));
-    node.SetHints(ReadHints(fields));
+    node.SetTouchable(fields.Get("touchable", true));
+    LayoutHints hints = ReadHints(fields);
 
     const auto anchors = fields.Get<Anchors>("anchor");
     node.SetAnchors(anchors.min, anchors.max);
     node.SetPivot(fields.Get("pivot", (anchors.min + anchors.max) / 2.0f));
 
     // Margins count where the node stretches, width and height where it does not.
-    node.SetMargins(fields.Get<Edges>("margin"));
+    node.SetMargins(hints.margin);
     const glm::bvec2 isFixed = glm::equal(anchors.min, anchors.max);
-    const glm::vec2 size(node.Hints().width.value_or(0), node.Hints().height.value_or(0));
+    const glm::vec2 size(hints.width.value_or(0), hints.height.value_or(0));
     const glm::vec2 offset(fields.Get("x", 0.0f), fields.Get("y", 0.0f));
     node.SetSizeDelta(glm::mix(node.SizeDelta(), size, isFixed));
     node.SetAnchoredPosition(glm::mix(node.AnchoredPosition(), glm::vec2(), isFixed) + offset);
+    hints.stretches = glm::not_(isFixed);
+    node.SetHints(hints);
 
     if (float z; fields.Read("z", z)) node.SetDepth(node.Depth() + z);
     node.SetScale(fields.Get("scale", glm::vec2(1)));

@@ -15,6 +15,16 @@ void Transform::SetAnchors(glm::vec2 min, glm::vec2 max) {
     SetAnchorMax(max);
 }
 
+void Transform::SetSizeDelta(glm::vec2 delta) {
+    const glm::bvec2 changed = glm::notEqual(delta, _sizeDelta);
+    Resize(_sizeDelta, delta);
+    if (glm::any(changed)) OnSizeChosen(changed);
+}
+
+void Transform::FitSize(glm::vec2 size) {
+    Resize(_sizeDelta, glm::mix(size - AnchorSpan(), _sizeDelta, glm::equal(size, Size())));
+}
+
 Edges Transform::Margins() const {
     const glm::vec2 low = _anchoredPosition - _sizeDelta * _pivot;
     const glm::vec2 high = low + _sizeDelta;

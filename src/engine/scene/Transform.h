@@ -46,13 +46,16 @@ public:
     void SetAnchoredPosition(glm::vec2 position) { Change(_anchoredPosition, position); }
     // How much larger the rectangle is than the span between its anchors.
     glm::vec2 SizeDelta() const { return _sizeDelta; }
-    void SetSizeDelta(glm::vec2 delta) { Resize(_sizeDelta, delta); }
+    void SetSizeDelta(glm::vec2 delta);
     // How far inside its anchors each side lies: the same two values, seen another way.
     Edges Margins() const;
     void SetMargins(const Edges& margins);
 
     glm::vec2 Size() const { return AnchorSpan() + _sizeDelta; }
+    // A width or height changed by a setter holds from then on, as one given in a file does.
     void SetSize(glm::vec2 size) { SetSizeDelta(size - AnchorSpan()); }
+    // For layout, whose sizes hold only until it runs again.
+    void FitSize(glm::vec2 size);
     bool Stretches() const { return _anchorMin != _anchorMax; }
 
     // The rectangle round the pivot, in this node's own units.
@@ -72,6 +75,7 @@ protected:
     void SetParentTransform(const Transform* parent);
     void Invalidate(bool resized);
     virtual void OnInvalidated(bool resized) = 0;
+    virtual void OnSizeChosen(glm::bvec2 axes) = 0;
 
 private:
     struct WorldValues {

@@ -5,7 +5,8 @@
 namespace Quillmere {
 
 void Canvas::Enclose(DrawContext& context) const {
-    context = {.group = SortKey{.isOnScreen = true, .order = SortingOrder()}};
+    context = {.group = SortKey{.isOnScreen = true, .order = SortingOrder()},
+               .takesPointers = context.takesPointers};
 }
 
 // Fitted twice so that it has its size before anything is created, and is still right if the window changed

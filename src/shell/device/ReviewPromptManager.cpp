@@ -24,7 +24,9 @@ void ReviewPromptManager::PromptUserToReview() {
 
 Routine ReviewPromptManager::PromptWhenQuiet() {
     // The level-up dialog may not have opened yet, so the queue counts too.
-    co_await Until([this] { return _modalDialogManager.CanDisplayDialog() && _modalDialogManager.DialogQueueLength() == 0; });
+    co_await Until([this] {
+        return _modalDialogManager.CanDisplayDialog() && _modalDialogManager.DialogQueueLength() == 0;
+    });
     co_await Seconds(PROMPT_DELAY);
     PromptUserToReview();
 }
@@ -32,9 +34,11 @@ Routine ReviewPromptManager::PromptWhenQuiet() {
 void ReviewPromptManager::HandleFirstAnswer(bool isHavingFun) {
     _analyticsManager.LogEvent("UserHavingFun", {{"Response", isHavingFun ? "Yes" : "No"}});
     if (isHavingFun) {
-        OfferPage("Review", "That's awesome to hear! Would you like to leave a review?", fmt::format("{}?id={}", _webPages.StorePage, _system.ApplicationID()));
+        OfferPage("Review", "That's awesome to hear! Would you like to leave a review?",
+                  fmt::format("{}?id={}", _webPages.StorePage, _system.ApplicationID()));
     } else {
-        OfferPage("Feedback", "Oh no! Would you like to send us some feedback on how we could do better?", _webPages.FeedbackForm);
+        OfferPage("Feedback", "Oh no! Would you like to send us some feedback on how we could do better?",
+                  _webPages.FeedbackForm);
     }
 }
 
@@ -44,10 +48,11 @@ void ReviewPromptManager::OfferPage(std::string title, std::string body, std::st
         .TitleKey = std::move(title),
         .BodyKey = std::move(body),
         .Buttons = {{"Yes"}, {"No"}},
-        .Callback = [this, url = std::move(url)](bool isWanted) {
-            if (isWanted) _system.OpenUrl(url);
-            _isRequestPending = false;
-        },
+        .Callback =
+            [this, url = std::move(url)](bool isWanted) {
+                if (isWanted) _system.OpenUrl(url);
+                _isRequestPending = false;
+            },
     });
 }
 

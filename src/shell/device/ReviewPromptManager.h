@@ -11,8 +11,13 @@ namespace Quillmere::inline Core::inline UserReview {
 // Asks whether the player is having fun, and then offers the store's page or the feedback form.
 class ReviewPromptManager final : public Owner {
 public:
-    ReviewPromptManager(ModalDialogManager& modalDialogManager, AnalyticsManager& analyticsManager, const WebPages& webPages, System& system, Scheduler& routines)
-        : _modalDialogManager(modalDialogManager), _analyticsManager(analyticsManager), _webPages(webPages), _system(system), _routines(routines) {}
+    ReviewPromptManager(ModalDialogManager& modalDialogManager, AnalyticsManager& analyticsManager,
+                        const WebPages& webPages, System& system, Scheduler& routines)
+        : _modalDialogManager(modalDialogManager),
+          _analyticsManager(analyticsManager),
+          _webPages(webPages),
+          _system(system),
+          _routines(routines) {}
 
     // Prompts a little after the dialogs have gone quiet. Does nothing while a request is pending.
     RoutineHandle RequestUserReviewAsync();

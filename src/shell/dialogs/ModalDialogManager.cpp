@@ -18,11 +18,20 @@ Canvas& CanvasOf(const ModalDialogView& view) {
 
 }  // namespace
 
-ModalDialogManager::ModalDialogManager(SceneLoader& sceneLoader, CutsceneManager& cutsceneManager, InputBlocker::Factory& inputBlockerFactory, HudManager& hudManager, SceneManager& scenes, Scheduler& routines, Log& log)
-    : _sceneLoader(sceneLoader), _cutsceneManager(cutsceneManager), _inputBlockerFactory(inputBlockerFactory), _hudManager(hudManager), _scenes(scenes), _routines(routines), _log(log) {}
+ModalDialogManager::ModalDialogManager(SceneLoader& sceneLoader, CutsceneManager& cutsceneManager,
+                                       InputBlocker::Factory& inputBlockerFactory, HudManager& hudManager,
+                                       SceneManager& scenes, Scheduler& routines, Log& log)
+    : _sceneLoader(sceneLoader),
+      _cutsceneManager(cutsceneManager),
+      _inputBlockerFactory(inputBlockerFactory),
+      _hudManager(hudManager),
+      _scenes(scenes),
+      _routines(routines),
+      _log(log) {}
 
 void ModalDialogManager::Tick() {
-    if (IsDialogDue() && !_showing.IsRunning()) _showing = _routines.Start(_sceneLoader.CurrentRun(), ShowNextDialog());
+    if (IsDialogDue() && !_showing.IsRunning())
+        _showing = _routines.Start(_sceneLoader.CurrentRun(), ShowNextDialog());
 }
 
 void ModalDialogManager::Restart() {
@@ -59,7 +68,8 @@ DialogHold ModalDialogManager::Hold() {
 
 void ModalDialogManager::SetShouldStashDialogs(bool stash) {
     _stashedDialogsCount += stash ? 1 : -1;
-    if (_stashedDialogsCount < 0) throw InvalidOperationError("Stashed dialog count is below zero! ({})", _stashedDialogsCount);
+    if (_stashedDialogsCount < 0)
+        throw InvalidOperationError("Stashed dialog count is below zero! ({})", _stashedDialogsCount);
 }
 
 bool ModalDialogManager::CanDisplayDialog() const {
@@ -109,7 +119,8 @@ void ModalDialogManager::Close(const RequestPtr& request) {
 
 void ModalDialogManager::PutBlockerUnder(const ModalDialogView& view) {
     if (!_inputBlocker) {
-        _inputBlocker = &_inputBlockerFactory.Create([this] { _log.Info("input blocker tapped!"); }, BLOCKER_OPACITY);
+        _inputBlocker =
+            &_inputBlockerFactory.Create([this] { _log.Info("input blocker tapped!"); }, BLOCKER_OPACITY);
     }
     _inputBlocker->SetSourceCanvas(CanvasOf(view));
 }

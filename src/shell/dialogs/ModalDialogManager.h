@@ -23,7 +23,9 @@ class ModalDialogManager final : public IRestartable {
 public:
     Event<> OnAnyDialogOpened;
 
-    ModalDialogManager(SceneLoader& sceneLoader, CutsceneManager& cutsceneManager, InputBlocker::Factory& inputBlockerFactory, HudManager& hudManager, SceneManager& scenes, Scheduler& routines, Log& log);
+    ModalDialogManager(SceneLoader& sceneLoader, CutsceneManager& cutsceneManager,
+                       InputBlocker::Factory& inputBlockerFactory, HudManager& hudManager,
+                       SceneManager& scenes, Scheduler& routines, Log& log);
 
     void Tick();
     void Restart() override;

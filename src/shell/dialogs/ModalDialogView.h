@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/audio/AudioController.h"
 #include "engine/scene/Component.h"
+#include "shell/audio/AudioController.h"
 #include "shell/dialogs/ModalDialog.h"
 
 namespace Quillmere {

@@ -25,7 +25,9 @@ public:
     Event<> OnInputBlockerTapped;  // on the press, not the release
 
     // Moves to just below that canvas.
-    void SetSourceCanvas(const Canvas& sourceCanvas) { _blockerCanvas->SetSortingOrder(sourceCanvas.SortingOrder() - 1); }
+    void SetSourceCanvas(const Canvas& sourceCanvas) {
+        _blockerCanvas->SetSortingOrder(sourceCanvas.SortingOrder() - 1);
+    }
     void SetOpacity(float opacity) { _blockerImage->SetAlpha(opacity); }
     void SetColour(Color colour) { _blockerImage->SetColor(colour); }
 

@@ -67,9 +67,10 @@ TEST_F(Lifecycle, AnErrorStopsSavingUntilItsDialogHasRestartedTheGameOnce) {
     AnswerDialog();
     EXPECT_FALSE(ShownDialog());
     EXPECT_FALSE(engine.Scenes().FindNode("Faulty"));
-    EXPECT_THAT(TakeAnalytics(), ElementsAre("GameEnteredBackground(IsShowingDialog=False,StashedDialogsCount=0,"
-                                             "DialogQueueLength=0,IsCutscenePlaying=False)",
-                                             "GameResumed", "GameReloadedFromError", "LevelUp(Level=1)"));
+    EXPECT_THAT(TakeAnalytics(),
+                ElementsAre("GameEnteredBackground(IsShowingDialog=False,StashedDialogsCount=0,"
+                            "DialogQueueLength=0,IsCutscenePlaying=False)",
+                            "GameResumed", "GameReloadedFromError", "LevelUp(Level=1)"));
     Skip(30s);
     EXPECT_TRUE(TakeSaveFile());
 }
@@ -78,7 +79,8 @@ TEST_F(Lifecycle, ABadDataFileStopsStartUpAndARestartReadsItAgain) {
     const std::pair<const char*, const char*> cases[] = {
         {"{\n\"Items\": [,]}", "Assets/Data/AddressableData/ItemBundleData.json:2: "},
         {"{}", "Failed to deserialise json: {}"},
-        {R"({"Items": [{"ID": ""}]})", "An item in Assets/Data/AddressableData/ItemBundleData.json has an invalid ID."},
+        {R"({"Items": [{"ID": ""}]})",
+         "An item in Assets/Data/AddressableData/ItemBundleData.json has an invalid ID."},
     };
     Launch();
     for (const auto& [text, message] : cases) {
@@ -98,7 +100,8 @@ TEST_F(Lifecycle, ASaveThatCannotBeRestoredIsKeptAsItIs) {
     WriteSave(SaveWith(99));
     const auto before = storage.Read(SaveManager::SAVE_FILE_NAME);
     Launch();
-    EXPECT_THAT(TakeLogged(LogType::Exception), ElementsAre(HasSubstr("currentLevelID not found: LEVEL_099")));
+    EXPECT_THAT(TakeLogged(LogType::Exception),
+                ElementsAre(HasSubstr("currentLevelID not found: LEVEL_099")));
 
     for (const bool paused : {true, false, true, false}) {
         engine.SetPaused(paused);

@@ -6,7 +6,8 @@ namespace {
 using namespace std::chrono_literals;
 
 struct Energy : GameTest {
-    PlayerSaveData SaveWithTimer(int level, int energy, TimeSpan startedAgo, double duration = 120, bool repeats = true) {
+    PlayerSaveData SaveWithTimer(int level, int energy, TimeSpan startedAgo, double duration = 120,
+                                 bool repeats = true) {
         PlayerSaveData save = SaveWith(level, {{"ITEM_ENERGY", energy}});
         save.EnergyManagerSaveData.TimerData = {{device.clock.UtcNow() - startedAgo}, duration, repeats};
         return save;

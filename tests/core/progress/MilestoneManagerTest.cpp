@@ -24,19 +24,23 @@ TEST_F(Levels, ExperienceBuysOneLevelAtATimeEachPaidAtOnceAndShownInTurn) {
     TakeAnalytics();
     std::vector<std::string> contexts;
     const Subscription paying = Services().itemManager.OnItemChanged.Subscribe(
-        [&](auto, const std::string& id, int, int, const std::string& context) { contexts.push_back(id + '@' + context); });
+        [&](auto, const std::string& id, int, int, const std::string& context) {
+            contexts.push_back(id + '@' + context);
+        });
 
     Services().inventory.AddAmount("ITEM_XP", 19);
     EXPECT_EQ(Services().milestoneManager.PlayerLevel(), 3);
     EXPECT_EQ(Held("ITEM_XP"), 4) << "the last level keeps what it is given";
-    EXPECT_THAT(contexts, ElementsAre("ITEM_NECTAR@LevelUpReward_0", "ITEM_XP@LevelUpReward_0", "ITEM_HC@LevelUpReward_1"));
+    EXPECT_THAT(contexts, ElementsAre("ITEM_NECTAR@LevelUpReward_0", "ITEM_XP@LevelUpReward_0",
+                                      "ITEM_HC@LevelUpReward_1"));
     EXPECT_THAT(TakeAnalytics(), ElementsAre("LevelUp(Level=3)", "LevelUp(Level=2)"));
 
     for (const char* title : {"2", "3"}) {
         EXPECT_EQ(ShownDialog().value().TitleKey, title);
         AnswerDialog();
     }
-    EXPECT_THAT(TakeLogged(LogType::Info), testing::Contains("Cutscenes Disabled, would have played CUTSCENE_LEVEL_003"));
+    EXPECT_THAT(TakeLogged(LogType::Info),
+                testing::Contains("Cutscenes Disabled, would have played CUTSCENE_LEVEL_003"));
     EXPECT_EQ(Held("ITEM_NECTAR"), 7);
 }
 

@@ -1,5 +1,4 @@
 #include "core/time/Timer.h"
-
 #include "support/GameTest.h"
 
 namespace Quillmere {
@@ -18,7 +17,8 @@ struct Timers : GameTest {
     Timers() { Launch(); }
 
     void Restore(TimeSpan startedAgo, double duration, bool isRepeating) {
-        timer = Services().timerFactory.Create({{Services().timeManager.Time() - startedAgo}, duration, isRepeating}, [this] { ++ends; });
+        timer = Services().timerFactory.Create(
+            {{Services().timeManager.Time() - startedAgo}, duration, isRepeating}, [this] { ++ends; });
         counting = timer->OnTimeElapsedAccumulated.Subscribe([this](int count) { periods.push_back(count); });
     }
 };
@@ -66,7 +66,8 @@ TEST_F(Timers, AClockSetBackCountsOnePeriodAndStartsAfresh) {
 
     EXPECT_THAT(periods, ElementsAre(1));
     EXPECT_DOUBLE_EQ(timer->SecondsRemaining(), 10);
-    EXPECT_THAT(TakeLogged(LogType::Warning), ElementsAre(HasSubstr("Timer finished way too early. Was supposed to take 10,")));
+    EXPECT_THAT(TakeLogged(LogType::Warning),
+                ElementsAre(HasSubstr("Timer finished way too early. Was supposed to take 10,")));
 }
 
 TEST_F(Timers, AbsurdSavedNumbersOverflowNothing) {

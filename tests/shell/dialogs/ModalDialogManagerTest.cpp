@@ -11,7 +11,10 @@ struct Dialogs : GameTest {
 
     ModalDialogManager& Manager() { return Services().modalDialogManager; }
     void Enqueue(const std::string& title, int priority = 0) {
-        Manager().EnqueueDialog({.Priority = priority, .TitleKey = title, .Buttons = {{"OK"}}, .Callback = [=, this](bool) { answered += title; }});
+        Manager().EnqueueDialog(
+            {.Priority = priority, .TitleKey = title, .Buttons = {{"OK"}}, .Callback = [=, this](bool) {
+                 answered += title;
+             }});
     }
 };
 
@@ -37,7 +40,8 @@ TEST_F(Dialogs, WaitForEveryHoldEvenOneTakenAfterTheyWereQueued) {
     second.Release();
     EXPECT_TRUE(ShownDialog());
 
-    EXPECT_THAT([&] { Manager().SetShouldStashDialogs(false); }, ThrowsWith("Stashed dialog count is below zero! (-1)"));
+    EXPECT_THAT([&] { Manager().SetShouldStashDialogs(false); },
+                ThrowsWith("Stashed dialog count is below zero! (-1)"));
 }
 
 TEST_F(Dialogs, AHoldFromBeforeARestartGivesNothingBack) {
@@ -48,7 +52,8 @@ TEST_F(Dialogs, AHoldFromBeforeARestartGivesNothingBack) {
 }
 
 TEST_F(Dialogs, OneThatIsBeingOpenedSurvivesAHudHide) {
-    const Subscription hiding = Manager().OnAnyDialogOpened.Subscribe([&] { Services().hudManager.HideHudElements(true); });
+    const Subscription hiding =
+        Manager().OnAnyDialogOpened.Subscribe([&] { Services().hudManager.HideHudElements(true); });
     Enqueue("a");
     AnswerDialog();
     EXPECT_EQ(answered, "a");

@@ -27,7 +27,8 @@ public:
 
     Window& GetWindow() { return _window; }
     Platform GetPlatform() {
-        return {_clock, _random, _assets, _storage, _codecs, _window.Device(), _audio, _vibrator, _notifier, _telemetry, _system, _social};
+        return {_clock, _random,   _assets,   _storage,   _codecs, _window.Device(),
+                _audio, _vibrator, _notifier, _telemetry, _system, _social};
     }
 
     // The devices' own housekeeping, between frames.
