@@ -18,10 +18,10 @@
 #include "engine/scene/Stage.h"
 #include "engine/tween/Tweener.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Clip.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/LayoutPass.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -53,7 +53,7 @@ Engine::Engine(const Platform& platform, Log& log)
     ComponentRegistry& components = Components();
     components.AddElements<Camera, Line, ParticleSystem, Skeleton, SortingGroup, SpriteRenderer, TileLayer>();
     components
-        .AddElements<Button, Canvas, Clip, Column, Dropdown, Grid, Image, Row, ScrollView, Slider, Text>();
+        .AddElements<Button, Canvas, Mask, Column, Dropdown, Grid, Image, Row, ScrollView, Slider, Text>();
     components.AddBehaviours<BackgroundCollider, BoxCollider, CircleCollider, DialogueRunner>();
 
     ApplicationScope().BindAll(*this, log, platform.random, Assets(), Routines(), Tweens(), Scenes());

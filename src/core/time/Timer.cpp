@@ -82,7 +82,8 @@ void Timer::EndRun() {
         Cleanup();
     }
     OnTimeElapsed.Raise();
-    if (IsRunning()) Repeat();
+    const bool wasDropped = self.use_count() == 1;
+    if (IsRunning() && !wasDropped) Repeat();
 }
 
 void Timer::Repeat() {

@@ -168,7 +168,7 @@ TEST_F(ControlsTest, AHorizontalListCanBePositionedAsSoonAsItIsFilled) {
 }
 
 TEST_F(ControlsTest, ADropdownOpensOnScreenAboveEverything) {
-    Show("<Clip anchor='bottom' size='400 110'><Dropdown id='menu' options='a, b, c'/></Clip>");
+    Show("<Mask anchor='bottom' size='400 110'><Dropdown id='menu' options='a, b, c'/></Mask>");
     Open("<Canvas order='50'><Image color='ink' anchor='fill' margin='0 0 0 110'/></Canvas>", "Cover");
     auto& menu = ComponentOf<Dropdown>("menu");
     std::vector<int> chosen;

@@ -5,7 +5,7 @@
 namespace Quillmere {
 
 // Hides whatever under it lies outside its rectangle, from eyes and from fingers.
-class Clip final : public Drawable {
+class Mask final : public Drawable {
 public:
     void Enclose(DrawContext& context) const override {
         const Rect rect = GetNode().WorldRect();
