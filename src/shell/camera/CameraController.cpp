@@ -86,7 +86,8 @@ Routine CameraController::AutoPanToPoint(glm::vec2 targetPoint) {
 
 void CameraController::SetCameraMode(CameraMode cameraMode) {
     if (cameraMode != CameraMode::NORMAL && cameraMode != CameraMode::AUTOPAN) {
-        throw InvalidOperationError("Cannot set camera mode to unsupported mod {}", static_cast<int>(cameraMode));
+        throw InvalidOperationError("Cannot set camera mode to unsupported mod {}",
+                                    static_cast<int>(cameraMode));
     }
     _damping = cameraMode == CameraMode::AUTOPAN ? AUTOPAN_CAMERA_DAMPING : DEFAULT_CAMERA_DAMPING;
 }
@@ -140,7 +141,8 @@ void CameraController::Start() {
 void CameraController::Update(float seconds) {
     if (!IsInitialised()) return;
     if (!_lockCamera) {
-        GetNode().SetPosition(SmoothDamp(GetNode().Position(), _targetPoint, _currentVelocity, _damping, seconds));
+        GetNode().SetPosition(
+            SmoothDamp(GetNode().Position(), _targetPoint, _currentVelocity, _damping, seconds));
     }
     KeepViewInBounds();
 }

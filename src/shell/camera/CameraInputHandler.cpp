@@ -18,7 +18,8 @@ void CameraInputHandler::SetCameraController(CameraController& cameraController)
 }
 
 int CameraInputHandler::CurrentTouchCount() const {
-    return static_cast<int>(std::ranges::count_if(_touches, [](const Touch& touch) { return touch.pointer.Get(); }));
+    return static_cast<int>(
+        std::ranges::count_if(_touches, [](const Touch& touch) { return touch.pointer.Get(); }));
 }
 
 Pointer* CameraInputHandler::FirstActiveTouch() const {

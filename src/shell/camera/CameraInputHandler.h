@@ -32,8 +32,8 @@ public:
     void GrabInProgressDrag(Pointer& pointer);
     void DragEnded(Pointer& pointer);
 
-    // Zooms steadily, taking `duration` seconds for each whole unit of zoom, to as near the target as the limits
-    // allow. A pinch or the next sequence ends it where it stands.
+    // Zooms steadily, taking `duration` seconds for each whole unit of zoom, to as near the target as the
+    // limits allow. A pinch or the next sequence ends it where it stands.
     RoutineHandle CameraPanSequence(float targetZoom, float duration);
 
 private:

@@ -12,8 +12,8 @@ public:
     glm::vec2 Position() const { return GetNode().Position(); }
     glm::vec2 Extents() const { return _size / 2.0f; }
 
-    // The nearest place for an object that reaches so far each way. Along an axis where it cannot fit, that is
-    // the middle.
+    // The nearest place for an object that reaches so far each way. Along an axis where it cannot fit, that
+    // is the middle.
     glm::vec2 GetClosestInBoundsPoint(glm::vec2 targetPoint, glm::vec2 objectExtents = {}) const;
     glm::vec2 GetRandomPointInBounds(Random& random) const;
     bool IsPointInBounds(glm::vec2 point) const { return Rect::Around(Position(), _size).Contains(point); }

@@ -8,7 +8,8 @@ namespace Quillmere {
 class GameCore;
 class HudManager;
 
-// The assistant of a place that fills the screen. It asks for the place's HUD and gives the camera its bounds.
+// The assistant of a place that fills the screen. It asks for the place's HUD and gives the camera its
+// bounds.
 class PlaceholderGameSceneAssistant : public PlaceholderSceneAssistant {
 public:
     void Init(HudManager& hudManager, GameCore& gameCore) {

@@ -1,7 +1,6 @@
-#include "shell/camera/CameraController.h"
-
 #include "core/items/CurrencyType.h"
 #include "engine/input/PointerRouter.h"
+#include "shell/camera/CameraController.h"
 #include "support/GameTest.h"
 
 namespace Quillmere {
@@ -39,13 +38,16 @@ protected:
         std::vector<std::string> entries{
             R"({"SceneName": "LandingScene", "SceneReference": "LandingScene", "IsFoundationScene": true})"};
         for (const char* name : {"GardenScene", "OverworldScene", "HiveScene", "HiveWorkshop", "Glade"}) {
-            WriteScene(name, "<Node id='bounds'><WorldBounds size='40 20'/>"
-                             "<PlaceholderGameSceneAssistant cameraBounds='#bounds'/></Node>");
+            WriteScene(name,
+                       "<Node id='bounds'><WorldBounds size='40 20'/>"
+                       "<PlaceholderGameSceneAssistant cameraBounds='#bounds'/></Node>");
             entries.push_back(fmt::format(
                 R"({{"SceneName": "{0}", "SceneReference": "{0}", "IsFoundationScene": true}})", name));
         }
-        assets.Write("Config/SceneCollection.json", fmt::format(R"({{"GameWorldScenes": [{}], "ModalDialogScenes": [
-            {{"SceneName": "LevelUpModalDialog", "SceneReference": "Dialogs/LevelUpModalDialog"}}]}})", fmt::join(entries, ",")));
+        assets.Write("Config/SceneCollection.json",
+                     fmt::format(R"({{"GameWorldScenes": [{}], "ModalDialogScenes": [
+            {{"SceneName": "LevelUpModalDialog", "SceneReference": "Dialogs/LevelUpModalDialog"}}]}})",
+                                 fmt::join(entries, ",")));
     }
 
     void LaunchAt(int level, std::string_view settings = "gardenCameraZoom='0.5'") {
@@ -56,7 +58,8 @@ protected:
               <CameraController minZoom='0.2' maxZoom='3' gardenCameraPosition='1 2' gardenCameraLockPosition='-1 0'
                                 gardenCameraLockZoom='0.25' hiveCameraPosition='3 1' overworldCameraPosition='4 -2' {}/>
               <Node name='Background'><BackgroundCollider/><CameraInputHandler/></Node>
-            </Camera>)", settings));
+            </Camera>)",
+                                                settings));
         WriteSave(SaveWith(level));
         Launch();
     }
@@ -210,7 +213,9 @@ TEST_F(CameraControllerTest, ScenesButTheHiveReopenAsTheyWereLeft) {
     Controller().SnapToPoint({-3, -3});
 
     const std::tuple<const char*, glm::vec2, float> visits[] = {{"Glade", {0, 0}, 0.8f},
-        {"HiveScene", {3, 1}, 0.8f}, {"OverworldScene", {4, -2}, 0.7f}, {"GardenScene", {5, 5}, 0.25f}};
+                                                                {"HiveScene", {3, 1}, 0.8f},
+                                                                {"OverworldScene", {4, -2}, 0.7f},
+                                                                {"GardenScene", {5, 5}, 0.25f}};
     for (const auto& [scene, position, zoom] : visits) {
         GoTo(scene);
         EXPECT_THAT(Position(), IsAt(position)) << scene;

@@ -1,5 +1,4 @@
 #include "shell/camera/WorldBounds.h"
-
 #include "support/EngineTest.h"
 
 namespace Quillmere {
