@@ -1,10 +1,12 @@
 #include "core/lifecycle/GameCoreView.h"
 
 #include "engine/scene/Fields.h"
+#include "shell/camera/CameraController.h"
 
 namespace Quillmere {
 
 void GameCoreView::ReadFields(Fields& fields) {
+    fields.Require("mainCameraController", _mainCameraController);
     fields.Require("gameLoadingCanvas", _gameLoadingCanvas);
 }
 

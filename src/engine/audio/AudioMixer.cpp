@@ -35,16 +35,10 @@ AudioMixer::~AudioMixer() {
 }
 
 void AudioMixer::Tick(float seconds) {
-    if (_suspended) return;
     for (auto& [id, instance] : _instances) Advance(instance, seconds);
     std::erase_if(_instances, [this](const auto& entry) {
         return entry.second.released && !_device.IsPlaying(entry.second.voice);
     });
-}
-
-void AudioMixer::SetSuspended(bool suspended) {
-    _suspended = suspended;
-    for (const auto& [id, instance] : _instances) ApplyPause(instance);
 }
 
 AudioMixer::Problem AudioMixer::SetBusVolume(std::string_view busPath, float volume) {
@@ -83,7 +77,7 @@ void AudioMixer::Start(AudioInstanceID id) {
     for (const AudioLayer& layer : event.Layers) files.push_back(layer.File);
     _device.Stop(instance->voice);
     instance->voice = _device.Play(files, VolumesOf(*instance), event.Loop);
-    ApplyPause(*instance);
+    _device.SetPaused(instance->voice, instance->paused);
     OnStarted.Raise(event.Path);
 }
 
@@ -94,7 +88,7 @@ void AudioMixer::SetVolume(AudioInstanceID id, float volume) {
 void AudioMixer::SetPaused(AudioInstanceID id, bool paused) {
     if (Instance* instance = Find(id)) {
         instance->paused = paused;
-        ApplyPause(*instance);
+        _device.SetPaused(instance->voice, instance->paused);
     }
 }
 
@@ -152,10 +146,6 @@ std::vector<float> AudioMixer::VolumesOf(const Instance& instance) {
         volumes[index] *= shared * instance.event->Layers[index].Volume;
     }
     return volumes;
-}
-
-void AudioMixer::ApplyPause(const Instance& instance) {
-    _device.SetPaused(instance.voice, instance.paused || _suspended);
 }
 
 }  // namespace Quillmere

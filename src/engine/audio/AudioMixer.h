@@ -37,7 +37,7 @@ public:
 
     void Tick(float seconds);
     // Holds every sound where it is while the application is in the background.
-    void SetSuspended(bool suspended);
+    void SetSuspended(bool suspended) { _device.SetSuspended(suspended); }
 
     [[nodiscard]] Problem SetBusVolume(std::string_view busPath, float volume);
     [[nodiscard]] Problem SetParameter(std::string_view name, float value);
@@ -70,7 +70,6 @@ private:
     void Advance(Instance& instance, float seconds);
     void Glide(Instance& instance, float seconds);
     std::vector<float> VolumesOf(const Instance& instance);
-    void ApplyPause(const Instance& instance);
 
     AudioDevice& _device;
     const Folder& _assets;
@@ -78,7 +77,6 @@ private:
     std::optional<AudioBank> _bank;
     std::map<AudioInstanceID, Instance> _instances;
     int _lastInstance = 0;
-    bool _suspended = false;
 };
 
 }  // namespace Quillmere

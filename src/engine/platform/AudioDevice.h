@@ -20,6 +20,9 @@ public:
     virtual void Stop(VoiceID voice) = 0;
     // True until the voice has ended or been stopped.
     virtual bool IsPlaying(VoiceID voice) const = 0;
+
+    // Holds every voice where it is and lets go of the card, since even silence costs processor time.
+    virtual void SetSuspended(bool suspended) = 0;
 };
 
 }  // namespace Quillmere

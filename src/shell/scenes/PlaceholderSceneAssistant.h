@@ -19,7 +19,12 @@ protected:
     SceneLoader& GetSceneLoader() const { return *_sceneLoader; }
     const SceneInfo& GetSceneInfo() const { return _sceneCollection->Get(SceneName()); }
 
+    // Runs when the scene starts. An override awaits its base's first.
+    virtual Routine StartSequence() { return {}; }
+
 private:
+    void Start() final { StartRoutine(StartSequence()); }
+
     SceneLoader* _sceneLoader = nullptr;
     const SceneCollection* _sceneCollection = nullptr;
 };

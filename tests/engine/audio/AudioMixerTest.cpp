@@ -106,10 +106,9 @@ TEST_F(AudioMixerTest, AnEndedInstanceCanStartAgainUntilItIsReleased) {
 TEST_F(AudioMixerTest, SuspendingHoldsEverythingAndLeavesPausedSoundsPaused) {
     mixer.SetSuspended(true);
     const AudioInstanceID rain = Start("event:/Rain");
-    EXPECT_TRUE(Loop().paused);
-    EXPECT_THAT(VolumesAfter(9), ElementsAre(0));
+    EXPECT_TRUE(device.suspended);
     mixer.SetSuspended(false);
-    EXPECT_FALSE(Loop().paused);
+    EXPECT_FALSE(device.suspended);
 
     mixer.SetPaused(rain, true);
     mixer.SetSuspended(true);

@@ -33,11 +33,20 @@ bool OpenCard() {
 
 }  // namespace
 
-SdlAudioDevice::SdlAudioDevice(const Folder& assets, Log& log)
-    : _assets(assets), _log(log), _isOpen(OpenCard()) {
+SdlAudioDevice::SdlAudioDevice(const Folder& assets, Log& log) : _assets(assets), _log(log) {
+    Open();
+}
+
+SdlAudioDevice::~SdlAudioDevice() {
+    Close();
+}
+
+void SdlAudioDevice::Open() {
+    if (_isOpen || !_hasCard) return;
+    _isOpen = _hasCard = OpenCard();
     if (!_isOpen) {
-        _log.Warning("No audio device, so there will be no sound: {}", SDL_GetError());
-        return;
+        _voices.clear();
+        return _log.Warning("No audio device, so there will be no sound: {}", SDL_GetError());
     }
     const auto fill = [](void* device, Uint8* block, int bytes) {
         static_cast<SdlAudioDevice*>(device)->Mix(
@@ -46,8 +55,8 @@ SdlAudioDevice::SdlAudioDevice(const Folder& assets, Log& log)
     Mix_HookMusic(fill, this);
 }
 
-SdlAudioDevice::~SdlAudioDevice() {
-    if (_isOpen) {
+void SdlAudioDevice::Close() {
+    if (std::exchange(_isOpen, false)) {
         Mix_HookMusic(nullptr, nullptr);
         Mix_CloseAudio();
     }
@@ -55,7 +64,7 @@ SdlAudioDevice::~SdlAudioDevice() {
 }
 
 VoiceID SdlAudioDevice::Play(std::span<const std::string> files, std::span<const float> volumes, bool loop) {
-    if (!_isOpen) return VoiceID::None;
+    if (!_hasCard) return VoiceID::None;
     try {
         // Opened before the lock is taken, so that the sounds now playing do not wait for it.
         StreamedVoice voice(_assets, files, volumes, loop);

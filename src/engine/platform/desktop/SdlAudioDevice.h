@@ -22,14 +22,18 @@ public:
     void SetPaused(VoiceID voice, bool paused) override;
     void Stop(VoiceID voice) override;
     bool IsPlaying(VoiceID voice) const override;
+    void SetSuspended(bool suspended) override { suspended ? Close() : Open(); }
 
 private:
+    void Open();
+    void Close();
     template <class Change>
     void ChangeVoice(VoiceID voice, Change change);
     void Mix(std::span<glm::vec2> output);
 
     const Folder& _assets;
     Log& _log;
+    bool _hasCard = true;  // until opening it fails
     bool _isOpen = false;
     int _lastVoice = 0;
     mutable std::mutex _voicesMutex;

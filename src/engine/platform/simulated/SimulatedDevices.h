@@ -39,6 +39,7 @@ struct SimulatedAudioDevice final : AudioDevice {
     std::vector<Voice> started;
     std::map<VoiceID, Voice> loops;
     int lastVoice = 0;
+    bool suspended = false;
 
     VoiceID Play(std::span<const std::string> files, std::span<const float> volumes, bool loop) override {
         started.push_back({{files.begin(), files.end()}, {volumes.begin(), volumes.end()}});
@@ -53,6 +54,7 @@ struct SimulatedAudioDevice final : AudioDevice {
     }
     void Stop(VoiceID voice) override { loops.erase(voice); }
     bool IsPlaying(VoiceID voice) const override { return loops.contains(voice); }
+    void SetSuspended(bool isSuspended) override { suspended = isSuspended; }
 };
 
 struct SimulatedVibrator final : Vibrator {
