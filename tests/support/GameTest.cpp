@@ -36,6 +36,8 @@ GameTest::GameTest() {
         AddData("LevelUpRewardData",
                 fmt::format(R"({{"ID": "LEVEL_{:03}", "XPToLevelUp": {}}})", level, level ? 10 : 0));
     }
+    AddBee(BeeManager::BEE_GARDENER_01, "Beatrice", BeeData::JOB_ID_GARDENER);
+    assets.Write("Config/BeeActionsDurations.json", "{}");
     assets.Write("Config/EnergyTuning.json", "{}");
     random.values = {1};
 
@@ -58,6 +60,21 @@ void GameTest::AddData(const std::string& file, std::string_view records) {
 void GameTest::ClearData(const std::string& file) {
     _data[file].clear();
     WriteData(file);
+}
+
+void GameTest::AddBee(const std::string& id, const std::string& name, const std::string& job,
+                      const std::vector<BeeChoreData>& chores) {
+    BeeDataRaw bee{{{id}, name, name + " Bee", "", job}};
+    int number = 0;
+    for (BeeRankLevelDataRaw* rank : {&bee.Level01, &bee.Level02, &bee.Level03, &bee.Level04, &bee.Level05}) {
+        rank->RankName = fmt::format("Rank {}", ++number);
+        for (const BeeChoreData& chore : chores) {
+            rank->ChoreListChoreID.push_back(chore.ChoreID);
+            rank->ChoreListDetailArg.push_back(chore.DetailArg);
+            rank->ChoreListTarget.push_back(chore.Target);
+        }
+    }
+    AddData("BeeData", Json::ToText(bee));
 }
 
 void GameTest::WriteData(const std::string& file) {

@@ -10,7 +10,7 @@ namespace Quillmere {
 //
 // Unless it says otherwise there are the five currencies and the levels 0 to 12, of which level 0 takes no
 // experience and each other one 10; energy comes back by 1, or rapidly by 4, every 120 seconds up to 100; and
-// a new game has no cutscenes.
+// a new game has no cutscenes. The one bee is Beatrice, the starting gardener, and a harvest takes 3 seconds.
 class GameTest : public EngineTest {
 protected:
     GameTest();
@@ -18,6 +18,10 @@ protected:
     // Adds records to a data file: AddData("ItemData", R"({"ID": "ITEM_TWIG"}, {"ID": "ITEM_MOSS"})").
     void AddData(const std::string& file, std::string_view records);
     void ClearData(const std::string& file);
+    // Adds a bee, or replaces the one with that ID. Her ranks are named "Rank 1" to "Rank 5", and each has
+    // these chores.
+    void AddBee(const std::string& id, const std::string& name, const std::string& job,
+                const std::vector<BeeChoreData>& chores = {{"NURTURE_FLOWER", "", 2}});
     void WriteSave(const PlayerSaveData& save);
     // A save at that level, without cutscenes, that holds these currencies.
     static PlayerSaveData SaveWith(int level, const ItemCollection& currencies = {});

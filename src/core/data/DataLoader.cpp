@@ -3,6 +3,7 @@
 #include "core/data/DataStore.h"
 #include "core/data/JsonHelper.h"
 #include "engine/scene/AssetStore.h"
+#include "garden/bees/BeeActionsDurations.h"
 
 namespace Quillmere {
 namespace {
@@ -14,13 +15,14 @@ Record AsRead(const Record& record) {
 
 }  // namespace
 
-template <class Record, class Raw>
-void DataLoader::LoadDataFile(std::string_view fileName, Record (*refine)(const Raw&),
-                              const LoadingCount& count) {
+template <class Record, class Raw, class... Tuning>
+void DataLoader::LoadDataFile(std::string_view fileName, Record (*refine)(const Raw&, const Tuning&...),
+                              const LoadingCount& count, const Tuning&... tuning) {
     const std::string address = fmt::format("Assets/Data/AddressableData/{}", fileName);
     _log.Info("Loading data file: {}", address);
     ++*count;
-    _assets.ReadFileAsync(address, [this, address, refine, count](const std::optional<std::string>& text) {
+    _assets.ReadFileAsync(address, [this, address, refine, count,
+                                    tuning...](const std::optional<std::string>& text) {
         if (!text) throw Error("Error loading data blob: {}", address);
 
         const std::vector<Raw> raw = JsonHelper::FromJson<Raw>(*text, address);
@@ -29,7 +31,7 @@ void DataLoader::LoadDataFile(std::string_view fileName, Record (*refine)(const 
                 "An item in {} has an invalid ID. Please check the file and resolve any issues.", address);
         }
         std::vector<Record> records;
-        std::ranges::transform(raw, std::back_inserter(records), refine);
+        for (const Raw& record : raw) records.push_back(refine(record, tuning...));
         _dataStore.Provider<Record>().SetItems(std::move(records));
         --*count;
     });
@@ -37,12 +39,16 @@ void DataLoader::LoadDataFile(std::string_view fileName, Record (*refine)(const 
 
 Routine DataLoader::LoadAllDataFiles() {
     const auto count = std::make_shared<int>(0);
+    LoadDataFile("FlowerData.json", &FlowerData::Refine, count, _beeActionsDurations);
+    LoadDataFile("MineData.json", &MineData::Refine, count);
     LoadDataFile("ItemData.json", &ItemData::Refine, count);
     LoadDataFile("ItemTypeTagData.json", &AsRead<ItemTypeTagData>, count);
     LoadDataFile("LevelUpRewardData.json", &LevelUpRewardData::Refine, count);
     LoadDataFile("UpgradeTokenData.json", &AsRead<UpgradeTokenData>, count);
     LoadDataFile("DiscoveryTokenData.json", &AsRead<DiscoveryTokenData>, count);
     LoadDataFile("ItemBundleData.json", &ItemBundleData::Refine, count);
+    LoadDataFile("TreeData.json", &TreeData::Refine, count);
+    LoadDataFile("BeeData.json", &BeeData::Refine, count);
 
     co_await Until([count] { return *count == 0; });
     _dataStore.RebuildInventoryCategoryLookup();

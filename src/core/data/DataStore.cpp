@@ -10,15 +10,19 @@ void DataStore::RebuildInventoryCategoryLookup() {
         for (const BaseData& record : provider.Items()) InventoryCategoryLookup[record.ID] = category;
     };
     InventoryCategoryLookup.clear();
+    file(FlowerData(), InventoryCategoryType::Flower);
     file(ItemData(), InventoryCategoryType::Item);
     file(UpgradeTokenData(), InventoryCategoryType::UpgradeToken);
     file(DiscoveryTokenData(), InventoryCategoryType::DiscoveryToken);
     file(ItemBundleData(), InventoryCategoryType::ItemBundle);
+    file(BeeData(), InventoryCategoryType::Bee);
     // Last, because the currencies are item records too.
     for (const char* id : CurrencyType::All) InventoryCategoryLookup[id] = InventoryCategoryType::Currency;
 }
 
 DataStore::BasicDataDetails DataStore::GetBasicDataDetailsForID(const std::string& id) const {
+    if (const auto* mine = MineData().TryGet(id)) return {mine->Name, id, id, id, std::nullopt};
+
     const auto filed = InventoryCategoryLookup.find(id);
     if (filed == InventoryCategoryLookup.end()) return {id, id, id, id, std::nullopt};
 
@@ -26,6 +30,11 @@ DataStore::BasicDataDetails DataStore::GetBasicDataDetailsForID(const std::strin
     if (category == InventoryCategoryType::Currency || category == InventoryCategoryType::Item) {
         const auto& item = ItemData().Get(id);
         return {item.Name, item.Plural, item.UseDescription, item.GetDescription, category};
+    }
+    if (category == InventoryCategoryType::Flower) {
+        const auto& flower = FlowerData().Get(id);
+        return {flower.Name, flower.Plural, "Plant in your Garden to earn Nectar and Items.",
+                "Merge seeds in the Hive. Retrieve from Expeditions.", category};
     }
     if (category == InventoryCategoryType::ItemBundle) {
         const auto& bundle = ItemBundleData().Get(id);
@@ -38,6 +47,10 @@ DataStore::BasicDataDetails DataStore::GetBasicDataDetailsForID(const std::strin
     if (category == InventoryCategoryType::UpgradeToken) {
         const auto& token = UpgradeTokenData().Get(id);
         return {token.Name, id, token.Description, "Earn from special Expeditions", category};
+    }
+    if (category == InventoryCategoryType::Bee) {
+        const auto& bee = BeeData().Get(id);
+        return {bee.Name, id, bee.Job, "Adopt from special Expeditions", category};
     }
     return {id, id, id, id, category};
 }

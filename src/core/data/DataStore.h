@@ -10,6 +10,10 @@
 #include "core/data/LevelUpRewardData.h"
 #include "core/data/TokenData.h"
 #include "core/items/InventoryCategoryLookup.h"
+#include "garden/bees/BeeData.h"
+#include "garden/plants/FlowerData.h"
+#include "garden/plants/MineData.h"
+#include "garden/plants/TreeData.h"
 
 namespace Quillmere {
 
@@ -38,12 +42,16 @@ public:
         return std::get<DataProvider<Record>>(_providers);
     }
 
+    const auto& FlowerData() const { return Provider<Quillmere::FlowerData>(); }
+    const auto& MineData() const { return Provider<Quillmere::MineData>(); }
     const auto& ItemData() const { return Provider<Quillmere::ItemData>(); }
     const auto& ItemTypeTagData() const { return Provider<Quillmere::ItemTypeTagData>(); }
     const auto& LevelUpRewardData() const { return Provider<Quillmere::LevelUpRewardData>(); }
     const auto& UpgradeTokenData() const { return Provider<Quillmere::UpgradeTokenData>(); }
     const auto& DiscoveryTokenData() const { return Provider<Quillmere::DiscoveryTokenData>(); }
     const auto& ItemBundleData() const { return Provider<Quillmere::ItemBundleData>(); }
+    const auto& TreeData() const { return Provider<Quillmere::TreeData>(); }
+    const auto& BeeData() const { return Provider<Quillmere::BeeData>(); }
 
     // Files every ID that the inventory can hold. Call it once all providers are filled.
     void RebuildInventoryCategoryLookup();
@@ -56,8 +64,9 @@ private:
     template <class... Records>
     using Providers = std::tuple<DataProvider<Records>...>;
 
-    Providers<Quillmere::ItemData, Quillmere::ItemTypeTagData, Quillmere::LevelUpRewardData,
-              Quillmere::UpgradeTokenData, Quillmere::DiscoveryTokenData, Quillmere::ItemBundleData>
+    Providers<Quillmere::FlowerData, Quillmere::MineData, Quillmere::ItemData, Quillmere::ItemTypeTagData,
+              Quillmere::LevelUpRewardData, Quillmere::UpgradeTokenData, Quillmere::DiscoveryTokenData,
+              Quillmere::ItemBundleData, Quillmere::TreeData, Quillmere::BeeData>
         _providers;
 };
 

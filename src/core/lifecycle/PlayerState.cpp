@@ -7,6 +7,7 @@ namespace Quillmere {
 void PlayerState::LoadState() {
     GlobalLogicInstaller& game = _services;
     const PlayerSaveData save = game.saveManager.Load();
+    const GardenManagerSaveData& garden = save.GardenManagerSaveData;
     _shouldGiveResetCompensation = save.ShouldGiveResetCompensation;
 
     game.timeManager.Setup(save.TimeManagerSaveData);
@@ -15,7 +16,14 @@ void PlayerState::LoadState() {
     game.energyManager.Setup(save.EnergyManagerSaveData);
     game.cutsceneManager.Setup(save.CutsceneManagerSaveData);
     game.hapticFeedbackManager.Setup(save.HapticsFeedSaveData);
+    for (const FlowerSaveData& flower : garden.AllFlowersSaveData) game.flowerFactory.Create(flower);
+    for (const TreeSaveData& tree : garden.AllTreesSaveData) game.treeFactory.Create(tree);
+    for (const MineSaveData& mine : garden.AllMinesSaveData) game.mineFactory.Create(mine);
+    game.beeManager.Setup(save.BeeManagerSaveData);
+    game.beeManager.SetupTasksOnLoad();
     game.milestoneManager.Setup(save.MilestoneManagerSaveData);
+    game.gardenManager.RegisterInteractedTiles(garden.InteractedTiles);
+    game.gardenManager.Setup(garden);
     game.audioController.Setup(save.AudioControllerSaveData);
 
     _onLoadComplete.Raise();
@@ -31,7 +39,9 @@ PlayerSaveData PlayerState::GatherSaveData() const {
     return {
         .InventoryCategories = game.inventory.GetCopyOfAllItems(),
         .TimeManagerSaveData = game.timeManager.GetSaveData(),
+        .GardenManagerSaveData = game.gardenManager.GetSaveData(),
         .MilestoneManagerSaveData = game.milestoneManager.GetSaveData(),
+        .BeeManagerSaveData = game.beeManager.GetSaveData(),
         .EnergyManagerSaveData = game.energyManager.GetSaveData(),
         .CutsceneManagerSaveData = game.cutsceneManager.GetSaveData(),
         .HapticsFeedSaveData = game.hapticFeedbackManager.GetSaveData(),
@@ -43,8 +53,9 @@ PlayerSaveData PlayerState::GatherSaveData() const {
 void PlayerState::Restart() {
     GlobalLogicInstaller& game = _services;
     IRestartable* const allRestartables[] = {
-        &game.hudManager,      &game.milestoneManager, &game.energyManager, &game.modalDialogManager,
-        &game.audioController, &game.cutsceneManager,  &game.inventory,
+        &game.hudManager,      &game.gardenManager,   &game.milestoneManager,
+        &game.beeManager,      &game.energyManager,   &game.modalDialogManager,
+        &game.audioController, &game.cutsceneManager, &game.inventory,
     };
     for (IRestartable* restartable : allRestartables) restartable->Restart();
     _hasLoaded = false;

@@ -2,18 +2,13 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 
 #include "core/items/CurrencyType.h"
 #include "engine/base/Error.h"
+#include "engine/base/Numbers.h"
 
 namespace Quillmere {
 namespace {
-
-// Saved counters can hold anything, so what is derived from them stops at the largest int.
-int Saturated(std::int64_t value) {
-    return static_cast<int>(std::min<std::int64_t>(value, std::numeric_limits<int>::max()));
-}
 
 void Increment(int& counter) {
     counter = Saturated(std::int64_t{counter} + 1);

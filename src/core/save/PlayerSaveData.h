@@ -6,6 +6,8 @@
 #include "core/progress/EnergyManagerSaveData.h"
 #include "core/progress/MilestoneManagerSaveData.h"
 #include "core/time/TimeManagerSaveData.h"
+#include "garden/bees/BeeManagerSaveData.h"
+#include "garden/grid/GardenManagerSaveData.h"
 #include "shell/audio/AudioControllerSaveData.h"
 #include "shell/device/HapticFeedbackSaveData.h"
 #include "story/cutscenes/CutsceneManagerSaveData.h"
@@ -25,7 +27,9 @@ struct PlayerSaveData {
     Quillmere::SaveInformation SaveInformation;
     Quillmere::InventoryCategories InventoryCategories;
     Quillmere::TimeManagerSaveData TimeManagerSaveData;
+    Quillmere::GardenManagerSaveData GardenManagerSaveData;
     Quillmere::MilestoneManagerSaveData MilestoneManagerSaveData;
+    Quillmere::BeeManagerSaveData BeeManagerSaveData;
     Quillmere::EnergyManagerSaveData EnergyManagerSaveData;
     Quillmere::CutsceneManagerSaveData CutsceneManagerSaveData;
     HapticFeedbackSaveData HapticsFeedSaveData;
@@ -33,8 +37,9 @@ struct PlayerSaveData {
     bool ShouldGiveResetCompensation = false;
 };
 BOOST_DESCRIBE_STRUCT(PlayerSaveData, (),
-                      (SaveInformation, InventoryCategories, TimeManagerSaveData, MilestoneManagerSaveData,
-                       EnergyManagerSaveData, CutsceneManagerSaveData, HapticsFeedSaveData,
-                       AudioControllerSaveData, ShouldGiveResetCompensation))
+                      (SaveInformation, InventoryCategories, TimeManagerSaveData, GardenManagerSaveData,
+                       MilestoneManagerSaveData, BeeManagerSaveData, EnergyManagerSaveData,
+                       CutsceneManagerSaveData, HapticsFeedSaveData, AudioControllerSaveData,
+                       ShouldGiveResetCompensation))
 
 }  // namespace Quillmere

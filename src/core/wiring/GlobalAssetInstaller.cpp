@@ -11,6 +11,7 @@ GlobalAssetInstaller::GlobalAssetInstaller(AssetStore& assets) {
     };
     read("SceneCollection", sceneCollection);
     read("FlowerLookup", flowerLookup);
+    read("BeeActionsDurations", beeActionsDurations);
     read("BuildingSceneLookup", buildingSceneLookup);
     read("ItemBundleExpeditionLookup", itemBundleExpeditionLookup);
     read("EnergyTuning", energyTuning);
@@ -21,8 +22,8 @@ GlobalAssetInstaller::GlobalAssetInstaller(AssetStore& assets) {
 }
 
 void GlobalAssetInstaller::InstallBindings(Scope& scope) const {
-    scope.BindAll(sceneCollection, flowerLookup, buildingSceneLookup, itemBundleExpeditionLookup,
-                  energyTuning, hapticFeedbackSounds, webPages);
+    scope.BindAll(sceneCollection, flowerLookup, beeActionsDurations, buildingSceneLookup,
+                  itemBundleExpeditionLookup, energyTuning, hapticFeedbackSounds, webPages);
     scope.Bind(rarityColors, "RarityColors");
     scope.Bind(uiIcons, "UIIcons");
 }

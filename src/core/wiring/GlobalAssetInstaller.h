@@ -3,6 +3,7 @@
 #include "core/progress/EnergyTuning.h"
 #include "engine/scene/AssetStore.h"
 #include "engine/scene/Scope.h"
+#include "garden/bees/BeeActionsDurations.h"
 #include "shell/assets/Lookups.h"
 #include "shell/device/HapticFeedbackManager.h"
 #include "shell/device/WebPages.h"
@@ -15,6 +16,7 @@ namespace Quillmere {
 struct GlobalAssetInstaller {
     SceneCollection sceneCollection;
     FlowerLookup flowerLookup;
+    BeeActionsDurations beeActionsDurations;
     BuildingSceneLookup buildingSceneLookup;
     ItemBundleExpeditionLookup itemBundleExpeditionLookup;
     EnergyTuning energyTuning;

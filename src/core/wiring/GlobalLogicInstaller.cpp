@@ -8,10 +8,10 @@ GlobalLogicInstaller::GlobalLogicInstaller(Engine& engineToUse, const GlobalAsse
 
 void GlobalLogicInstaller::InstallBindings(Scope& scope) {
     scope.BindAll(eventBus, sceneLoader, assetLoader, gameCore, saveManager, playerState, modalDialogManager,
-                  hudManager, timeManager, dataStore, inventory, itemManager, cutsceneManager,
-                  milestoneManager, deviceManager, viewContextManager, energyManager, analyticsManager,
-                  audioController, hapticFeedbackManager);
-    scope.BindAll(timerFactory, device.system);
+                  hudManager, timeManager, dataStore, inventory, itemManager, beeManager, gardenManager,
+                  cutsceneManager, milestoneManager, deviceManager, viewContextManager, energyManager,
+                  analyticsManager, audioController, hapticFeedbackManager);
+    scope.BindAll(timerFactory, flowerFactory, mineFactory, treeFactory, beeFactory, device.system);
 }
 
 void GlobalLogicInstaller::Initialize() {

@@ -14,6 +14,11 @@
 #include "core/wiring/GlobalAssetInstaller.h"
 #include "core/wiring/GlobalFactoryInstaller.h"
 #include "engine/Engine.h"
+#include "garden/bees/BeeManager.h"
+#include "garden/grid/GardenManager.h"
+#include "garden/plants/Flower.h"
+#include "garden/plants/Mine.h"
+#include "garden/plants/Tree.h"
 #include "shell/assets/AssetLoader.h"
 #include "shell/audio/AudioController.h"
 #include "shell/device/AnalyticsManager.h"
@@ -53,9 +58,12 @@ struct GlobalLogicInstaller {
     ErrorHandler errorHandler{gameCore, modalDialogManager, analyticsManager, log};
     TimeManager timeManager{device.clock};
     DataStore dataStore;
-    DataLoader dataLoader{dataStore, engine.Assets(), log};
+    DataLoader dataLoader{dataStore, config.beeActionsDurations, engine.Assets(), log};
     Inventory inventory;
     ItemManager itemManager{inventory};
+    BeeManager beeManager{gardenManager,      inventory, itemManager,      cutsceneManager,
+                          modalDialogManager, dataStore, analyticsManager, beeFactory};
+    GardenManager gardenManager{dataStore};
     CutsceneManager cutsceneManager{sceneLoader, hudManager, engine.Routines(), log};
     MilestoneManager milestoneManager{
         dataStore,        inventory,           modalDialogManager, cutsceneManager,
@@ -72,6 +80,11 @@ struct GlobalLogicInstaller {
     FacebookManager facebookManager{device.social};
 
     Timer::Factory timerFactory{gameCore, timeManager, log};
+    GardenServices gardenServices{dataStore, inventory, itemManager, beeManager, gardenManager, timerFactory};
+    Flower::Factory flowerFactory{gardenServices, device.random};
+    Mine::Factory mineFactory{gardenServices, device.random};
+    Tree::Factory treeFactory{gardenServices, device.random};
+    Bee::Factory beeFactory{beeManager, dataStore};
 
     GlobalLogicInstaller(Engine& engineToUse, const GlobalAssetInstaller& assets,
                          GlobalFactoryInstaller& factories);

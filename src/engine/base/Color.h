@@ -14,6 +14,8 @@ struct Color {
 
     // Reads "#rrggbb" or "#rrggbbaa".
     static std::optional<Color> FromHex(std::string_view text);
+    // Also reads "#rgb", "#rgba" and the names of the basic colours.
+    static std::optional<Color> FromHtml(std::string_view text);
 
     Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
     Color operator*(Color tint) const { return {r * tint.r, g * tint.g, b * tint.b, a * tint.a}; }

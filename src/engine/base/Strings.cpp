@@ -11,12 +11,26 @@ char Upper(char letter) {
     return letter >= 'a' && letter <= 'z' ? static_cast<char>(letter - 'a' + 'A') : letter;
 }
 
+char Lower(char letter) {
+    return letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
+}
+
 }  // namespace
 
 std::string ToUpper(std::string_view text) {
     std::string upper(text);
     std::ranges::transform(upper, upper.begin(), Upper);
     return upper;
+}
+
+std::string ToTitleCase(std::string_view text) {
+    std::string title;
+    for (const char letter : text) {
+        const bool startsWord =
+            title.empty() || title.back() == ' ' || title.back() == '_' || title.back() == '-';
+        title += startsWord ? Upper(letter) : Lower(letter);
+    }
+    return title;
 }
 
 bool EqualsIgnoreCase(std::string_view left, std::string_view right) {

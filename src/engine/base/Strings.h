@@ -11,6 +11,8 @@ namespace Quillmere {
 
 // Letter case means ASCII here: these are for IDs and names, not for prose.
 std::string ToUpper(std::string_view text);
+// "VERY RARE" becomes "Very Rare".
+std::string ToTitleCase(std::string_view text);
 bool EqualsIgnoreCase(std::string_view left, std::string_view right);
 
 // Hash and equality for maps whose keys ignore case.
