@@ -7,12 +7,29 @@
 #include "shell/camera/CameraController.h"
 #include "shell/device/CanvasResizer.h"
 #include "shell/dialogs/ModalDialogManager.h"
+#include "shell/dialogs/view/ErrorModalDialogView.h"
+#include "shell/dialogs/view/ExampleUniqueModalDialogView.h"
+#include "shell/dialogs/view/GenericImageBodyDialogView.h"
+#include "shell/dialogs/view/GenericModalDialogView.h"
+#include "shell/dialogs/view/LevelUpModalDialogView.h"
+#include "shell/dialogs/view/NewBeeModalDialogView.h"
+#include "shell/scenes/GuideTooltipSceneAssistant.h"
 #include "shell/scenes/HudManager.h"
 #include "shell/scenes/PlaceholderGameSceneAssistant.h"
 #include "shell/scenes/PlaceholderSceneAssistant.h"
+#include "shell/scenes/PlaceholderUISceneAssistant.h"
+#include "shell/scenes/TooltipSceneAssistant.h"
 #include "shell/scenes/ViewContextComponentUI.h"
 #include "shell/scenes/WorshopSceneAssistant.h"
+#include "shell/widgets/AttentionBadgeUI.h"
+#include "shell/widgets/CustomScrollView.h"
+#include "shell/widgets/FloatingHelpText.h"
+#include "shell/widgets/GrowthState.h"
 #include "shell/widgets/InputBlocker.h"
+#include "shell/widgets/PopIn.h"
+#include "shell/widgets/Tooltip.h"
+#include "shell/widgets/UISpinner.h"
+#include "shell/widgets/YieldItem.h"
 #include "story/cutscenes/CutsceneManager.h"
 
 namespace Quillmere {
@@ -21,6 +38,11 @@ void RegisterShellComponents(ComponentRegistry& registry) {
     registry.AddBehaviours<CameraController, CameraInputHandler, WorldBounds>();
     registry.AddBehaviours<PlaceholderGameSceneAssistant, WorshopSceneAssistant>();
     registry.AddBehaviours<CanvasResizer, InputBlocker, PlaceholderSceneAssistant, ViewContextComponentUI>();
+    registry.AddBehaviours<GuideTooltipSceneAssistant, PlaceholderUISceneAssistant, TooltipSceneAssistant>();
+    registry.AddBehaviours<ErrorModalDialogView, ExampleUniqueModalDialogView, GenericImageBodyDialogView,
+                           GenericModalDialogView, LevelUpModalDialogView, NewBeeModalDialogView>();
+    registry.AddBehaviours<AttentionBadgeUI, CustomScrollView, FloatingHelpText, GrowthState, PopIn, Tooltip,
+                           UISpinner, YieldItem>();
 }
 
 }  // namespace Quillmere

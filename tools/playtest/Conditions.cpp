@@ -41,11 +41,11 @@ Condition HasValue(Command& command, std::function<Answer()> source) {
     };
 }
 
-Condition HoldsItem(Command& command, Playthrough& play) {
+Condition HoldsItem(Command& command, std::function<int(const std::string&)> amountOf) {
     const std::string id = command.Text();
     const int count = command.Number<int>();
-    return [=, &play] {
-        const int held = play.Services().inventory.GetAmount(id);
+    return [=] {
+        const int held = amountOf(id);
         return Verdict{held == count, held};
     };
 }
@@ -60,6 +60,14 @@ Answer SavedFile(Playthrough& play) {
     return Answer::parse(play.GetStorage().Read(SaveManager::SAVE_FILE_NAME).value_or(""), nullptr, false);
 }
 
+int SavedAmount(Playthrough& play, const std::string& id) {
+    const std::string text = play.GetStorage().Read(SaveManager::SAVE_FILE_NAME).value_or("{}");
+    const auto save = Json::FromText<PlayerSaveData>(text, SaveManager::SAVE_FILE_NAME);
+    int amount = 0;
+    for (const auto& [category, items] : save.InventoryCategories) amount += items.GetAmount(id);
+    return amount;
+}
+
 }  // namespace
 
 Condition ParseCondition(Command& command, Playthrough& play) {
@@ -68,7 +76,11 @@ Condition ParseCondition(Command& command, Playthrough& play) {
         return AnyContains(command.Text(),
                            [&] { return TextsOf(Sight(play).Labels(), &Sight::Label::text); });
     if (kind == "scene") return AnyEquals(command.Text(), [&] { return ScenesOf(Sight(play)); });
-    if (kind == "item") return HoldsItem(command, play);
+    if (kind == "item")
+        return HoldsItem(command,
+                         [&](const std::string& id) { return play.Services().inventory.GetAmount(id); });
+    if (kind == "savedItem")
+        return HoldsItem(command, [&](const std::string& id) { return SavedAmount(play, id); });
     if (kind == "save") return HasValue(command, [&] { return CurrentSave(play); });
     if (kind == "saved") return HasValue(command, [&] { return SavedFile(play); });
     if (kind == "file") return AnyEquals(command.Text(), [&] { return play.GetStorage().List(""); });

@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneManager.h"
 #include "shell/widgets/InputBlocker.h"
+#include "shell/widgets/YieldItem.h"
 
 namespace Quillmere {
 
@@ -17,9 +18,10 @@ struct GlobalFactoryInstaller {
         throw InvalidOperationError("No scene holds a node named {}.", GENERIC_PARENT_NAME);
     };
 
+    YieldItem::Factory yieldItem{scope, "YieldItem", genericParent};
     InputBlocker::Factory inputBlocker{scope, "InputBlocker", genericParent};
 
-    void InstallBindings(Scope& application) { application.BindAll(inputBlocker); }
+    void InstallBindings(Scope& application) { application.BindAll(yieldItem, inputBlocker); }
 };
 
 }  // namespace Quillmere

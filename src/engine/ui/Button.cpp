@@ -15,6 +15,21 @@ void Button::SetInteractable(bool interactable) {
     ShowInteractable();
 }
 
+Button::Looks Button::GetLooks() const {
+    const Text& label = Label();
+    return {GetSprite(), _pressedSprite, label.GetColor(), label.Outline(),
+            _enabledOutline.value_or(label.OutlineColor())};
+}
+
+void Button::SetLooks(const Looks& looks) {
+    SetSprite(looks.sprite);
+    _pressedSprite = looks.pressedSprite;
+    Label().SetColor(looks.labelColor);
+    Label().SetOutline(looks.outline);
+    _enabledOutline = looks.outlineColor;
+    ShowInteractable();
+}
+
 void Button::OnPointerDown(Pointer& pointer) {
     if (_isHeld || !_isInteractable) return;
     _finger = &pointer;

@@ -9,6 +9,15 @@ namespace Quillmere {
 // A row that can be pressed. It answers to one finger at a time.
 class Button : public Row, public IPressListener {
 public:
+    // What tells one style of button from another.
+    struct Looks {
+        const Sprite* sprite = nullptr;
+        const Sprite* pressedSprite = nullptr;
+        Color labelColor;
+        float outline = 0;
+        Color outlineColor;
+    };
+
     Event<> OnClick;
 
     Button() { SetBlocks(true); }
@@ -17,6 +26,8 @@ public:
     void SetInteractable(bool interactable);
     // The first text in the button. Throws if there is none.
     Text& Label() const { return *Handle<Text>(GetNode().Find<Text>()); }
+    Looks GetLooks() const;
+    void SetLooks(const Looks& looks);
 
     void OnPointerDown(Pointer& pointer) override;
     void OnPointerUp(Pointer& pointer) override;

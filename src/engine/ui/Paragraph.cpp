@@ -4,9 +4,9 @@
 
 namespace Quillmere {
 
-Paragraph::Paragraph(std::string_view markup, const Font& font) {
+Paragraph::Paragraph(std::string_view text, const Font& font, bool hasMarkup) {
     // The blank keeps a sequence that is cut short by the end from being an error.
-    const std::string padded = std::string(markup) + ' ';
+    const std::string padded = std::string(text) + ' ';
     std::string valid;
     utf8::replace_invalid(padded.begin(), padded.end(), std::back_inserter(valid));
     valid.pop_back();
@@ -14,7 +14,7 @@ Paragraph::Paragraph(std::string_view markup, const Font& font) {
     bool isBold = false;
     for (auto next = valid.cbegin(); next != valid.cend();) {
         const std::string_view rest(next, valid.cend());
-        if (rest.starts_with("<b>") || rest.starts_with("</b>")) {
+        if (hasMarkup && (rest.starts_with("<b>") || rest.starts_with("</b>"))) {
             isBold = rest[1] == 'b';
             next += isBold ? 3 : 4;
         } else if (const char32_t code = utf8::unchecked::next(next); code == '\t') {

@@ -26,8 +26,9 @@ public:
         float width;
     };
 
-    // Reads UTF-8 with <b> and </b>. Other tags are ordinary text, and invalid bytes become U+FFFD.
-    Paragraph(std::string_view markup, const Font& font);
+    // Reads UTF-8, in which invalid bytes become U+FFFD. Markup is <b> and </b>; other tags are ordinary
+    // text.
+    Paragraph(std::string_view text, const Font& font, bool hasMarkup = true);
 
     std::span<const Character> Characters() const { return _characters; }
     std::string PlainText() const;

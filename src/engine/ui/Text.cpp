@@ -54,6 +54,7 @@ void Text::Draw(DrawList& list) {
 void Text::ReadFields(Fields& fields) {
     Drawable::ReadFields(fields);
     fields.Read("text", _text);
+    fields.Read("markup", _hasMarkup);
     fields.Read("fontSize", _fontSize);
     fields.Read("minFontSize", _minFontSize);
     fields.Read("lineSpacing", _lineSpacing);
@@ -73,7 +74,7 @@ const Font& Text::GetFont() const {
 }
 
 const Paragraph& Text::GetParagraph() const {
-    if (!_paragraph) _paragraph.emplace(_text, GetFont());
+    if (!_paragraph) _paragraph.emplace(_text, GetFont(), _hasMarkup);
     return *_paragraph;
 }
 

@@ -17,6 +17,8 @@ public:
     // Without markup.
     std::string PlainText() const { return GetParagraph().PlainText(); }
 
+    float Outline() const { return _outline; }
+    void SetOutline(float width) { _outline = width; }
     Color OutlineColor() const { return _outlineColor; }
     void SetOutlineColor(Color color) { _outlineColor = color; }
 
@@ -52,6 +54,7 @@ private:
     Setting Typeset(const Rect& rect) const;
 
     std::string _text;
+    bool _hasMarkup = true;
     float _fontSize = 32;
     std::optional<float> _minFontSize;
     float _lineSpacing = 1;

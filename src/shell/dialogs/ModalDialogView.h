@@ -18,7 +18,14 @@ public:
     virtual void BuildDialog(const ModalDialog& modalDialog, ModalDialogButtonCallback callback) = 0;
 
 protected:
+    // Throws for a dialog without buttons.
+    static const ButtonInfo& FirstButtonOf(const ModalDialog& modalDialog);
+
+    void Answer(bool result) const;
+    void AnswerWithSound(bool result) const;
+
     AudioController* _audioController = nullptr;
+    ModalDialogButtonCallback _callback;
 };
 
 }  // namespace Quillmere
