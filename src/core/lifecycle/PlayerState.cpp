@@ -52,12 +52,15 @@ PlayerSaveData PlayerState::GatherSaveData() const {
 
 void PlayerState::Restart() {
     GlobalLogicInstaller& game = _services;
-    IRestartable* const allRestartables[] = {
-        &game.hudManager,      &game.gardenManager,   &game.milestoneManager,
-        &game.beeManager,      &game.energyManager,   &game.modalDialogManager,
-        &game.audioController, &game.cutsceneManager, &game.inventory,
-    };
-    for (IRestartable* restartable : allRestartables) restartable->Restart();
+    game.hudManager.Restart();
+    game.gardenManager.Restart();
+    game.milestoneManager.Restart();
+    game.beeManager.Restart();
+    game.energyManager.Restart();
+    game.modalDialogManager.Restart();
+    game.audioController.Restart();
+    game.cutsceneManager.Restart();
+    game.inventory.Restart();
     _hasLoaded = false;
 }
 
