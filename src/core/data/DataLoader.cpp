@@ -47,6 +47,8 @@ Routine DataLoader::LoadAllDataFiles() {
     LoadDataFile("UpgradeTokenData.json", &AsRead<UpgradeTokenData>, count);
     LoadDataFile("DiscoveryTokenData.json", &AsRead<DiscoveryTokenData>, count);
     LoadDataFile("ItemBundleData.json", &ItemBundleData::Refine, count);
+    LoadDataFile("RecipeData.json", &RecipeData::Refine, count);
+    LoadDataFile("RecipeGroupData.json", &AsRead<RecipeGroupData>, count);
     LoadDataFile("TreeData.json", &TreeData::Refine, count);
     LoadDataFile("BeeData.json", &BeeData::Refine, count);
 

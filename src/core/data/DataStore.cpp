@@ -15,6 +15,7 @@ void DataStore::RebuildInventoryCategoryLookup() {
     file(UpgradeTokenData(), InventoryCategoryType::UpgradeToken);
     file(DiscoveryTokenData(), InventoryCategoryType::DiscoveryToken);
     file(ItemBundleData(), InventoryCategoryType::ItemBundle);
+    file(RecipeData(), InventoryCategoryType::Recipe);
     file(BeeData(), InventoryCategoryType::Bee);
     // Last, because the currencies are item records too.
     for (const char* id : CurrencyType::All) InventoryCategoryLookup[id] = InventoryCategoryType::Currency;
@@ -35,6 +36,10 @@ DataStore::BasicDataDetails DataStore::GetBasicDataDetailsForID(const std::strin
         const auto& flower = FlowerData().Get(id);
         return {flower.Name, flower.Plural, "Plant in your Garden to earn Nectar and Items.",
                 "Merge seeds in the Hive. Retrieve from Expeditions.", category};
+    }
+    if (category == InventoryCategoryType::Recipe) {
+        const auto& recipe = RecipeData().Get(id);
+        return {recipe.Name, id, recipe.Description, "Earn from special Expeditions", category};
     }
     if (category == InventoryCategoryType::ItemBundle) {
         const auto& bundle = ItemBundleData().Get(id);

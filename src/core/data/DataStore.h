@@ -14,6 +14,7 @@
 #include "garden/plants/FlowerData.h"
 #include "garden/plants/MineData.h"
 #include "garden/plants/TreeData.h"
+#include "hive/crafting/RecipeData.h"
 
 namespace Quillmere {
 
@@ -50,6 +51,8 @@ public:
     const auto& UpgradeTokenData() const { return Provider<Quillmere::UpgradeTokenData>(); }
     const auto& DiscoveryTokenData() const { return Provider<Quillmere::DiscoveryTokenData>(); }
     const auto& ItemBundleData() const { return Provider<Quillmere::ItemBundleData>(); }
+    const auto& RecipeData() const { return Provider<Quillmere::RecipeData>(); }
+    const auto& RecipeGroupData() const { return Provider<Quillmere::RecipeGroupData>(); }
     const auto& TreeData() const { return Provider<Quillmere::TreeData>(); }
     const auto& BeeData() const { return Provider<Quillmere::BeeData>(); }
 
@@ -66,7 +69,8 @@ private:
 
     Providers<Quillmere::FlowerData, Quillmere::MineData, Quillmere::ItemData, Quillmere::ItemTypeTagData,
               Quillmere::LevelUpRewardData, Quillmere::UpgradeTokenData, Quillmere::DiscoveryTokenData,
-              Quillmere::ItemBundleData, Quillmere::TreeData, Quillmere::BeeData>
+              Quillmere::ItemBundleData, Quillmere::RecipeData, Quillmere::RecipeGroupData,
+              Quillmere::TreeData, Quillmere::BeeData>
         _providers;
 };
 

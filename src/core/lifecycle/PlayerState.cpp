@@ -21,6 +21,8 @@ void PlayerState::LoadState() {
     for (const MineSaveData& mine : garden.AllMinesSaveData) game.mineFactory.Create(mine);
     game.beeManager.Setup(save.BeeManagerSaveData);
     game.beeManager.SetupTasksOnLoad();
+    game.hiveManager.Setup(save.HiveManagerSaveData);
+    game.recipeManager.Setup();
     game.milestoneManager.Setup(save.MilestoneManagerSaveData);
     game.gardenManager.RegisterInteractedTiles(garden.InteractedTiles);
     game.gardenManager.Setup(garden);
@@ -40,6 +42,7 @@ PlayerSaveData PlayerState::GatherSaveData() const {
         .InventoryCategories = game.inventory.GetCopyOfAllItems(),
         .TimeManagerSaveData = game.timeManager.GetSaveData(),
         .GardenManagerSaveData = game.gardenManager.GetSaveData(),
+        .HiveManagerSaveData = game.hiveManager.GetSaveData(),
         .MilestoneManagerSaveData = game.milestoneManager.GetSaveData(),
         .BeeManagerSaveData = game.beeManager.GetSaveData(),
         .EnergyManagerSaveData = game.energyManager.GetSaveData(),
@@ -54,6 +57,7 @@ void PlayerState::Restart() {
     GlobalLogicInstaller& game = _services;
     game.hudManager.Restart();
     game.gardenManager.Restart();
+    game.hiveManager.Restart();
     game.milestoneManager.Restart();
     game.beeManager.Restart();
     game.energyManager.Restart();

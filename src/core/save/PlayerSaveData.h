@@ -8,6 +8,7 @@
 #include "core/time/TimeManagerSaveData.h"
 #include "garden/bees/BeeManagerSaveData.h"
 #include "garden/grid/GardenManagerSaveData.h"
+#include "hive/bundles/HiveManagerSaveData.h"
 #include "shell/audio/AudioControllerSaveData.h"
 #include "shell/device/HapticFeedbackSaveData.h"
 #include "story/cutscenes/CutsceneManagerSaveData.h"
@@ -28,6 +29,7 @@ struct PlayerSaveData {
     Quillmere::InventoryCategories InventoryCategories;
     Quillmere::TimeManagerSaveData TimeManagerSaveData;
     Quillmere::GardenManagerSaveData GardenManagerSaveData;
+    Quillmere::HiveManagerSaveData HiveManagerSaveData;
     Quillmere::MilestoneManagerSaveData MilestoneManagerSaveData;
     Quillmere::BeeManagerSaveData BeeManagerSaveData;
     Quillmere::EnergyManagerSaveData EnergyManagerSaveData;
@@ -38,8 +40,8 @@ struct PlayerSaveData {
 };
 BOOST_DESCRIBE_STRUCT(PlayerSaveData, (),
                       (SaveInformation, InventoryCategories, TimeManagerSaveData, GardenManagerSaveData,
-                       MilestoneManagerSaveData, BeeManagerSaveData, EnergyManagerSaveData,
-                       CutsceneManagerSaveData, HapticsFeedSaveData, AudioControllerSaveData,
-                       ShouldGiveResetCompensation))
+                       HiveManagerSaveData, MilestoneManagerSaveData, BeeManagerSaveData,
+                       EnergyManagerSaveData, CutsceneManagerSaveData, HapticsFeedSaveData,
+                       AudioControllerSaveData, ShouldGiveResetCompensation))
 
 }  // namespace Quillmere

@@ -11,6 +11,7 @@ void GlobalLogicInstaller::InstallBindings(Scope& scope) {
                   hudManager, timeManager, dataStore, inventory, itemManager, beeManager, gardenManager,
                   cutsceneManager, milestoneManager, deviceManager, viewContextManager, energyManager,
                   analyticsManager, audioController, hapticFeedbackManager);
+    scope.BindAll(hiveManager, recipeManager, mergeTableGridManager, mergeTableHelper);
     scope.BindAll(timerFactory, flowerFactory, mineFactory, treeFactory, beeFactory, device.system);
 }
 

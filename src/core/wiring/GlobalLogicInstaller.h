@@ -19,6 +19,10 @@
 #include "garden/plants/Flower.h"
 #include "garden/plants/Mine.h"
 #include "garden/plants/Tree.h"
+#include "hive/bundles/HiveManager.h"
+#include "hive/crafting/RecipeManager.h"
+#include "hive/merge/MergeTableGridManager.h"
+#include "hive/merge/MergeTableHelper.h"
 #include "shell/assets/AssetLoader.h"
 #include "shell/audio/AudioController.h"
 #include "shell/device/AnalyticsManager.h"
@@ -64,6 +68,18 @@ struct GlobalLogicInstaller {
     BeeManager beeManager{gardenManager,      inventory, itemManager,      cutsceneManager,
                           modalDialogManager, dataStore, analyticsManager, beeFactory};
     GardenManager gardenManager{dataStore};
+    HiveManager hiveManager{timeManager,
+                            dataStore,
+                            inventory,
+                            recipeManager,
+                            milestoneManager,
+                            mergeTableGridManager,
+                            analyticsManager,
+                            cutsceneManager,
+                            sceneLoader,
+                            device.random,
+                            log};
+    RecipeManager recipeManager{dataStore, inventory, analyticsManager, milestoneManager, beeManager, log};
     CutsceneManager cutsceneManager{sceneLoader, hudManager, engine.Routines(), log};
     MilestoneManager milestoneManager{
         dataStore,        inventory,           modalDialogManager, cutsceneManager,
@@ -71,12 +87,16 @@ struct GlobalLogicInstaller {
     DeviceManager deviceManager{engine.GetScreen(), device.system};
     ViewContextManager viewContextManager{engine.GetRenderer()};
     EnergyManager energyManager{config.energyTuning, inventory, timerFactory, milestoneManager, gameCore};
+    MergeTableGridManager mergeTableGridManager{
+        itemManager,      mergeTableHelper, hapticFeedbackManager, hiveManager,
+        analyticsManager, beeManager,       device.random,         log};
     AnalyticsManager analyticsManager{device.telemetry, engine.Routines(), log};
     ReviewPromptManager reviewPromptManager{modalDialogManager, analyticsManager, config.webPages,
                                             device.system, engine.Routines()};
     AudioController audioController{engine.Mixer(), sceneLoader, cutsceneManager, engine.EffectsRandom(),
                                     log};
     HapticFeedbackManager hapticFeedbackManager{device.vibrator, config.hapticFeedbackSounds};
+    MergeTableHelper mergeTableHelper{dataStore};
     FacebookManager facebookManager{device.social};
 
     Timer::Factory timerFactory{gameCore, timeManager, log};
