@@ -48,6 +48,7 @@ Routine DataLoader::LoadAllDataFiles() {
     LoadDataFile("DiscoveryTokenData.json", &AsRead<DiscoveryTokenData>, count);
     LoadDataFile("ItemBundleData.json", &ItemBundleData::Refine, count);
     LoadDataFile("TreeData.json", &TreeData::Refine, count);
+    LoadDataFile("ForestFriendData.json", &ForestFriendData::Refine, count);
     LoadDataFile("BeeData.json", &BeeData::Refine, count);
 
     co_await Until([count] { return *count == 0; });

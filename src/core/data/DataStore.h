@@ -14,6 +14,7 @@
 #include "garden/plants/FlowerData.h"
 #include "garden/plants/MineData.h"
 #include "garden/plants/TreeData.h"
+#include "world/friends/ForestFriendData.h"
 
 namespace Quillmere {
 
@@ -51,6 +52,7 @@ public:
     const auto& DiscoveryTokenData() const { return Provider<Quillmere::DiscoveryTokenData>(); }
     const auto& ItemBundleData() const { return Provider<Quillmere::ItemBundleData>(); }
     const auto& TreeData() const { return Provider<Quillmere::TreeData>(); }
+    const auto& ForestFriendData() const { return Provider<Quillmere::ForestFriendData>(); }
     const auto& BeeData() const { return Provider<Quillmere::BeeData>(); }
 
     // Files every ID that the inventory can hold. Call it once all providers are filled.
@@ -66,7 +68,7 @@ private:
 
     Providers<Quillmere::FlowerData, Quillmere::MineData, Quillmere::ItemData, Quillmere::ItemTypeTagData,
               Quillmere::LevelUpRewardData, Quillmere::UpgradeTokenData, Quillmere::DiscoveryTokenData,
-              Quillmere::ItemBundleData, Quillmere::TreeData, Quillmere::BeeData>
+              Quillmere::ItemBundleData, Quillmere::TreeData, Quillmere::ForestFriendData, Quillmere::BeeData>
         _providers;
 };
 

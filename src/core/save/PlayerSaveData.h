@@ -8,9 +8,11 @@
 #include "core/time/TimeManagerSaveData.h"
 #include "garden/bees/BeeManagerSaveData.h"
 #include "garden/grid/GardenManagerSaveData.h"
+#include "hud/collection/CollectionUIInformationSaveData.h"
 #include "shell/audio/AudioControllerSaveData.h"
 #include "shell/device/HapticFeedbackSaveData.h"
 #include "story/cutscenes/CutsceneManagerSaveData.h"
+#include "world/friends/ForestFriendManagerSaveData.h"
 
 namespace Quillmere {
 
@@ -28,18 +30,20 @@ struct PlayerSaveData {
     Quillmere::InventoryCategories InventoryCategories;
     Quillmere::TimeManagerSaveData TimeManagerSaveData;
     Quillmere::GardenManagerSaveData GardenManagerSaveData;
+    Quillmere::ForestFriendManagerSaveData ForestFriendManagerSaveData;
     Quillmere::MilestoneManagerSaveData MilestoneManagerSaveData;
     Quillmere::BeeManagerSaveData BeeManagerSaveData;
     Quillmere::EnergyManagerSaveData EnergyManagerSaveData;
     Quillmere::CutsceneManagerSaveData CutsceneManagerSaveData;
     HapticFeedbackSaveData HapticsFeedSaveData;
     Quillmere::AudioControllerSaveData AudioControllerSaveData;
+    CollectionUIInformationSaveData CollectionUISaveData;
     bool ShouldGiveResetCompensation = false;
 };
 BOOST_DESCRIBE_STRUCT(PlayerSaveData, (),
                       (SaveInformation, InventoryCategories, TimeManagerSaveData, GardenManagerSaveData,
-                       MilestoneManagerSaveData, BeeManagerSaveData, EnergyManagerSaveData,
-                       CutsceneManagerSaveData, HapticsFeedSaveData, AudioControllerSaveData,
-                       ShouldGiveResetCompensation))
+                       ForestFriendManagerSaveData, MilestoneManagerSaveData, BeeManagerSaveData,
+                       EnergyManagerSaveData, CutsceneManagerSaveData, HapticsFeedSaveData,
+                       AudioControllerSaveData, CollectionUISaveData, ShouldGiveResetCompensation))
 
 }  // namespace Quillmere

@@ -19,6 +19,7 @@
 #include "garden/plants/Flower.h"
 #include "garden/plants/Mine.h"
 #include "garden/plants/Tree.h"
+#include "hud/collection/CollectionUIInformation.h"
 #include "shell/assets/AssetLoader.h"
 #include "shell/audio/AudioController.h"
 #include "shell/device/AnalyticsManager.h"
@@ -30,6 +31,7 @@
 #include "shell/scenes/SceneLoader.h"
 #include "shell/scenes/ViewContextManager.h"
 #include "story/cutscenes/CutsceneManager.h"
+#include "world/friends/ForestFriendManager.h"
 
 namespace Quillmere {
 
@@ -64,6 +66,9 @@ struct GlobalLogicInstaller {
     BeeManager beeManager{gardenManager,      inventory, itemManager,      cutsceneManager,
                           modalDialogManager, dataStore, analyticsManager, beeFactory};
     GardenManager gardenManager{dataStore};
+    ForestFriendManager forestFriendManager{dataStore,        inventory,       modalDialogManager,
+                                            timeManager,      cutsceneManager, analyticsManager,
+                                            milestoneManager, device.random};
     CutsceneManager cutsceneManager{sceneLoader, hudManager, engine.Routines(), log};
     MilestoneManager milestoneManager{
         dataStore,        inventory,           modalDialogManager, cutsceneManager,
@@ -78,6 +83,7 @@ struct GlobalLogicInstaller {
                                     log};
     HapticFeedbackManager hapticFeedbackManager{device.vibrator, config.hapticFeedbackSounds};
     FacebookManager facebookManager{device.social};
+    CollectionUIInformation collectionUIInformation{beeManager, gardenManager};
 
     Timer::Factory timerFactory{gameCore, timeManager, log};
     GardenServices gardenServices{dataStore, inventory, itemManager, beeManager, gardenManager, timerFactory};
@@ -85,6 +91,7 @@ struct GlobalLogicInstaller {
     Mine::Factory mineFactory{gardenServices, device.random};
     Tree::Factory treeFactory{gardenServices, device.random};
     Bee::Factory beeFactory{beeManager, dataStore};
+    ForestFriend::Factory forestFriendFactory{forestFriendManager, dataStore};
 
     GlobalLogicInstaller(Engine& engineToUse, const GlobalAssetInstaller& assets,
                          GlobalFactoryInstaller& factories);
