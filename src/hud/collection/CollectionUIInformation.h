@@ -33,9 +33,16 @@ public:
     bool AreAnyFlowersUnviewed() const;
 
 private:
+    // The set needs its hash and its equality to be two types.
+    struct SameID {
+        bool operator()(std::string_view left, std::string_view right) const {
+            return EqualsIgnoreCase(left, right);
+        }
+    };
+
     const BeeManager& _beeManager;
     const GardenManager& _gardenManager;
-    tsl::ordered_set<std::string, IgnoreCase, IgnoreCase> _allViewedIDs;
+    tsl::ordered_set<std::string, IgnoreCase, SameID> _allViewedIDs;
 };
 
 }  // namespace Quillmere
