@@ -50,6 +50,7 @@ Routine DataLoader::LoadAllDataFiles() {
     LoadDataFile("RecipeData.json", &RecipeData::Refine, count);
     LoadDataFile("RecipeGroupData.json", &AsRead<RecipeGroupData>, count);
     LoadDataFile("TreeData.json", &TreeData::Refine, count);
+    LoadDataFile("ForestFriendData.json", &ForestFriendData::Refine, count);
     LoadDataFile("BeeData.json", &BeeData::Refine, count);
 
     co_await Until([count] { return *count == 0; });

@@ -16,6 +16,7 @@ void DataStore::RebuildInventoryCategoryLookup() {
     file(DiscoveryTokenData(), InventoryCategoryType::DiscoveryToken);
     file(ItemBundleData(), InventoryCategoryType::ItemBundle);
     file(RecipeData(), InventoryCategoryType::Recipe);
+    file(ForestFriendData(), InventoryCategoryType::ForestFriend);
     file(BeeData(), InventoryCategoryType::Bee);
     // Last, because the currencies are item records too.
     for (const char* id : CurrencyType::All) InventoryCategoryLookup[id] = InventoryCategoryType::Currency;
@@ -49,6 +50,8 @@ DataStore::BasicDataDetails DataStore::GetBasicDataDetailsForID(const std::strin
         const auto& token = DiscoveryTokenData().Get(id);
         return {token.Name, id, token.Description, "", category};
     }
+    if (category == InventoryCategoryType::ForestFriend)
+        return {ForestFriendData().Get(id).Name, id, id, id, category};
     if (category == InventoryCategoryType::UpgradeToken) {
         const auto& token = UpgradeTokenData().Get(id);
         return {token.Name, id, token.Description, "Earn from special Expeditions", category};

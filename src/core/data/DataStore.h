@@ -15,6 +15,7 @@
 #include "garden/plants/MineData.h"
 #include "garden/plants/TreeData.h"
 #include "hive/crafting/RecipeData.h"
+#include "world/friends/ForestFriendData.h"
 
 namespace Quillmere {
 
@@ -54,6 +55,7 @@ public:
     const auto& RecipeData() const { return Provider<Quillmere::RecipeData>(); }
     const auto& RecipeGroupData() const { return Provider<Quillmere::RecipeGroupData>(); }
     const auto& TreeData() const { return Provider<Quillmere::TreeData>(); }
+    const auto& ForestFriendData() const { return Provider<Quillmere::ForestFriendData>(); }
     const auto& BeeData() const { return Provider<Quillmere::BeeData>(); }
 
     // Files every ID that the inventory can hold. Call it once all providers are filled.
@@ -70,7 +72,7 @@ private:
     Providers<Quillmere::FlowerData, Quillmere::MineData, Quillmere::ItemData, Quillmere::ItemTypeTagData,
               Quillmere::LevelUpRewardData, Quillmere::UpgradeTokenData, Quillmere::DiscoveryTokenData,
               Quillmere::ItemBundleData, Quillmere::RecipeData, Quillmere::RecipeGroupData,
-              Quillmere::TreeData, Quillmere::BeeData>
+              Quillmere::TreeData, Quillmere::ForestFriendData, Quillmere::BeeData>
         _providers;
 };
 

@@ -23,10 +23,14 @@ void PlayerState::LoadState() {
     game.beeManager.SetupTasksOnLoad();
     game.hiveManager.Setup(save.HiveManagerSaveData);
     game.recipeManager.Setup();
+    for (const ForestFriendSaveData& saved : save.ForestFriendManagerSaveData.ForestFriendListSaveData)
+        game.forestFriendFactory.Create(saved);
+    game.forestFriendManager.Setup(save.ForestFriendManagerSaveData);
     game.milestoneManager.Setup(save.MilestoneManagerSaveData);
     game.gardenManager.RegisterInteractedTiles(garden.InteractedTiles);
     game.gardenManager.Setup(garden);
     game.audioController.Setup(save.AudioControllerSaveData);
+    game.collectionUIInformation.Setup(save.CollectionUISaveData);
 
     _onLoadComplete.Raise();
     _hasLoaded = true;
@@ -43,12 +47,14 @@ PlayerSaveData PlayerState::GatherSaveData() const {
         .TimeManagerSaveData = game.timeManager.GetSaveData(),
         .GardenManagerSaveData = game.gardenManager.GetSaveData(),
         .HiveManagerSaveData = game.hiveManager.GetSaveData(),
+        .ForestFriendManagerSaveData = game.forestFriendManager.GetSaveData(),
         .MilestoneManagerSaveData = game.milestoneManager.GetSaveData(),
         .BeeManagerSaveData = game.beeManager.GetSaveData(),
         .EnergyManagerSaveData = game.energyManager.GetSaveData(),
         .CutsceneManagerSaveData = game.cutsceneManager.GetSaveData(),
         .HapticsFeedSaveData = game.hapticFeedbackManager.GetSaveData(),
         .AudioControllerSaveData = game.audioController.GetSaveData(),
+        .CollectionUISaveData = game.collectionUIInformation.GetSaveData(),
         .ShouldGiveResetCompensation = _shouldGiveResetCompensation,
     };
 }
@@ -58,11 +64,13 @@ void PlayerState::Restart() {
     game.hudManager.Restart();
     game.gardenManager.Restart();
     game.hiveManager.Restart();
+    game.forestFriendManager.Restart();
     game.milestoneManager.Restart();
     game.beeManager.Restart();
     game.energyManager.Restart();
     game.modalDialogManager.Restart();
     game.audioController.Restart();
+    game.collectionUIInformation.Restart();
     game.cutsceneManager.Restart();
     game.inventory.Restart();
     _hasLoaded = false;

@@ -9,9 +9,11 @@
 #include "garden/bees/BeeManagerSaveData.h"
 #include "garden/grid/GardenManagerSaveData.h"
 #include "hive/bundles/HiveManagerSaveData.h"
+#include "hud/collection/CollectionUIInformationSaveData.h"
 #include "shell/audio/AudioControllerSaveData.h"
 #include "shell/device/HapticFeedbackSaveData.h"
 #include "story/cutscenes/CutsceneManagerSaveData.h"
+#include "world/friends/ForestFriendManagerSaveData.h"
 
 namespace Quillmere {
 
@@ -30,18 +32,21 @@ struct PlayerSaveData {
     Quillmere::TimeManagerSaveData TimeManagerSaveData;
     Quillmere::GardenManagerSaveData GardenManagerSaveData;
     Quillmere::HiveManagerSaveData HiveManagerSaveData;
+    Quillmere::ForestFriendManagerSaveData ForestFriendManagerSaveData;
     Quillmere::MilestoneManagerSaveData MilestoneManagerSaveData;
     Quillmere::BeeManagerSaveData BeeManagerSaveData;
     Quillmere::EnergyManagerSaveData EnergyManagerSaveData;
     Quillmere::CutsceneManagerSaveData CutsceneManagerSaveData;
     HapticFeedbackSaveData HapticsFeedSaveData;
     Quillmere::AudioControllerSaveData AudioControllerSaveData;
+    CollectionUIInformationSaveData CollectionUISaveData;
     bool ShouldGiveResetCompensation = false;
 };
 BOOST_DESCRIBE_STRUCT(PlayerSaveData, (),
                       (SaveInformation, InventoryCategories, TimeManagerSaveData, GardenManagerSaveData,
-                       HiveManagerSaveData, MilestoneManagerSaveData, BeeManagerSaveData,
-                       EnergyManagerSaveData, CutsceneManagerSaveData, HapticsFeedSaveData,
-                       AudioControllerSaveData, ShouldGiveResetCompensation))
+                       HiveManagerSaveData, ForestFriendManagerSaveData, MilestoneManagerSaveData,
+                       BeeManagerSaveData, EnergyManagerSaveData, CutsceneManagerSaveData,
+                       HapticsFeedSaveData, AudioControllerSaveData, CollectionUISaveData,
+                       ShouldGiveResetCompensation))
 
 }  // namespace Quillmere

@@ -23,6 +23,7 @@
 #include "hive/crafting/RecipeManager.h"
 #include "hive/merge/MergeTableGridManager.h"
 #include "hive/merge/MergeTableHelper.h"
+#include "hud/collection/CollectionUIInformation.h"
 #include "shell/assets/AssetLoader.h"
 #include "shell/audio/AudioController.h"
 #include "shell/device/AnalyticsManager.h"
@@ -34,6 +35,7 @@
 #include "shell/scenes/SceneLoader.h"
 #include "shell/scenes/ViewContextManager.h"
 #include "story/cutscenes/CutsceneManager.h"
+#include "world/friends/ForestFriendManager.h"
 
 namespace Quillmere {
 
@@ -80,6 +82,9 @@ struct GlobalLogicInstaller {
                             device.random,
                             log};
     RecipeManager recipeManager{dataStore, inventory, analyticsManager, milestoneManager, beeManager, log};
+    ForestFriendManager forestFriendManager{dataStore,        inventory,       modalDialogManager,
+                                            timeManager,      cutsceneManager, analyticsManager,
+                                            milestoneManager, device.random};
     CutsceneManager cutsceneManager{sceneLoader, hudManager, engine.Routines(), log};
     MilestoneManager milestoneManager{
         dataStore,        inventory,           modalDialogManager, cutsceneManager,
@@ -98,6 +103,7 @@ struct GlobalLogicInstaller {
     HapticFeedbackManager hapticFeedbackManager{device.vibrator, config.hapticFeedbackSounds};
     MergeTableHelper mergeTableHelper{dataStore};
     FacebookManager facebookManager{device.social};
+    CollectionUIInformation collectionUIInformation{beeManager, gardenManager};
 
     Timer::Factory timerFactory{gameCore, timeManager, log};
     GardenServices gardenServices{dataStore, inventory, itemManager, beeManager, gardenManager, timerFactory};
@@ -105,6 +111,7 @@ struct GlobalLogicInstaller {
     Mine::Factory mineFactory{gardenServices, device.random};
     Tree::Factory treeFactory{gardenServices, device.random};
     Bee::Factory beeFactory{beeManager, dataStore};
+    ForestFriend::Factory forestFriendFactory{forestFriendManager, dataStore};
 
     GlobalLogicInstaller(Engine& engineToUse, const GlobalAssetInstaller& assets,
                          GlobalFactoryInstaller& factories);
