@@ -15,7 +15,10 @@
 #include "garden/plants/MineData.h"
 #include "garden/plants/TreeData.h"
 #include "hive/crafting/RecipeData.h"
+#include "world/expeditions/ExpeditionData.h"
 #include "world/friends/ForestFriendData.h"
+#include "world/overworld/OverworldBuildingData.h"
+#include "world/overworld/OverworldSectionData.h"
 
 namespace Quillmere {
 
@@ -56,6 +59,11 @@ public:
     const auto& RecipeGroupData() const { return Provider<Quillmere::RecipeGroupData>(); }
     const auto& TreeData() const { return Provider<Quillmere::TreeData>(); }
     const auto& ForestFriendData() const { return Provider<Quillmere::ForestFriendData>(); }
+    const auto& OverworldSectionData() const { return Provider<Quillmere::OverworldSectionData>(); }
+    const auto& OverworldBuildingData() const { return Provider<Quillmere::OverworldBuildingData>(); }
+    const auto& ExpeditionStoryData() const { return Provider<Quillmere::ExpeditionStoryData>(); }
+    const auto& ExpeditionCampaignData() const { return Provider<Quillmere::ExpeditionCampaignData>(); }
+    const auto& ExpeditionSiteData() const { return Provider<Quillmere::ExpeditionSiteData>(); }
     const auto& BeeData() const { return Provider<Quillmere::BeeData>(); }
 
     // Files every ID that the inventory can hold. Call it once all providers are filled.
@@ -72,7 +80,9 @@ private:
     Providers<Quillmere::FlowerData, Quillmere::MineData, Quillmere::ItemData, Quillmere::ItemTypeTagData,
               Quillmere::LevelUpRewardData, Quillmere::UpgradeTokenData, Quillmere::DiscoveryTokenData,
               Quillmere::ItemBundleData, Quillmere::RecipeData, Quillmere::RecipeGroupData,
-              Quillmere::TreeData, Quillmere::ForestFriendData, Quillmere::BeeData>
+              Quillmere::TreeData, Quillmere::ForestFriendData, Quillmere::OverworldSectionData,
+              Quillmere::OverworldBuildingData, Quillmere::ExpeditionStoryData,
+              Quillmere::ExpeditionCampaignData, Quillmere::ExpeditionSiteData, Quillmere::BeeData>
         _providers;
 };
 

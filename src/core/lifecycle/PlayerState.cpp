@@ -20,12 +20,14 @@ void PlayerState::LoadState() {
     for (const TreeSaveData& tree : garden.AllTreesSaveData) game.treeFactory.Create(tree);
     for (const MineSaveData& mine : garden.AllMinesSaveData) game.mineFactory.Create(mine);
     game.beeManager.Setup(save.BeeManagerSaveData);
+    game.expeditionManager.Setup(save.ExpeditionManagerSaveData);
     game.beeManager.SetupTasksOnLoad();
     game.hiveManager.Setup(save.HiveManagerSaveData);
     game.recipeManager.Setup();
     for (const ForestFriendSaveData& saved : save.ForestFriendManagerSaveData.ForestFriendListSaveData)
         game.forestFriendFactory.Create(saved);
     game.forestFriendManager.Setup(save.ForestFriendManagerSaveData);
+    game.overworldManager.Setup(save.OverworldManagerSaveData);
     game.milestoneManager.Setup(save.MilestoneManagerSaveData);
     game.gardenManager.RegisterInteractedTiles(garden.InteractedTiles);
     game.gardenManager.Setup(garden);
@@ -47,8 +49,10 @@ PlayerSaveData PlayerState::GatherSaveData() const {
         .TimeManagerSaveData = game.timeManager.GetSaveData(),
         .GardenManagerSaveData = game.gardenManager.GetSaveData(),
         .HiveManagerSaveData = game.hiveManager.GetSaveData(),
+        .OverworldManagerSaveData = game.overworldManager.GetSaveData(),
         .ForestFriendManagerSaveData = game.forestFriendManager.GetSaveData(),
         .MilestoneManagerSaveData = game.milestoneManager.GetSaveData(),
+        .ExpeditionManagerSaveData = game.expeditionManager.GetSaveData(),
         .BeeManagerSaveData = game.beeManager.GetSaveData(),
         .EnergyManagerSaveData = game.energyManager.GetSaveData(),
         .CutsceneManagerSaveData = game.cutsceneManager.GetSaveData(),
@@ -65,7 +69,9 @@ void PlayerState::Restart() {
     game.gardenManager.Restart();
     game.hiveManager.Restart();
     game.forestFriendManager.Restart();
+    game.overworldManager.Restart();
     game.milestoneManager.Restart();
+    game.expeditionManager.Restart();
     game.beeManager.Restart();
     game.energyManager.Restart();
     game.modalDialogManager.Restart();

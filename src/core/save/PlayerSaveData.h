@@ -13,7 +13,9 @@
 #include "shell/audio/AudioControllerSaveData.h"
 #include "shell/device/HapticFeedbackSaveData.h"
 #include "story/cutscenes/CutsceneManagerSaveData.h"
+#include "world/expeditions/ExpeditionManagerSaveData.h"
 #include "world/friends/ForestFriendManagerSaveData.h"
+#include "world/overworld/OverworldManagerSaveData.h"
 
 namespace Quillmere {
 
@@ -32,8 +34,10 @@ struct PlayerSaveData {
     Quillmere::TimeManagerSaveData TimeManagerSaveData;
     Quillmere::GardenManagerSaveData GardenManagerSaveData;
     Quillmere::HiveManagerSaveData HiveManagerSaveData;
+    Quillmere::OverworldManagerSaveData OverworldManagerSaveData;
     Quillmere::ForestFriendManagerSaveData ForestFriendManagerSaveData;
     Quillmere::MilestoneManagerSaveData MilestoneManagerSaveData;
+    Quillmere::ExpeditionManagerSaveData ExpeditionManagerSaveData;
     Quillmere::BeeManagerSaveData BeeManagerSaveData;
     Quillmere::EnergyManagerSaveData EnergyManagerSaveData;
     Quillmere::CutsceneManagerSaveData CutsceneManagerSaveData;
@@ -44,9 +48,9 @@ struct PlayerSaveData {
 };
 BOOST_DESCRIBE_STRUCT(PlayerSaveData, (),
                       (SaveInformation, InventoryCategories, TimeManagerSaveData, GardenManagerSaveData,
-                       HiveManagerSaveData, ForestFriendManagerSaveData, MilestoneManagerSaveData,
-                       BeeManagerSaveData, EnergyManagerSaveData, CutsceneManagerSaveData,
-                       HapticsFeedSaveData, AudioControllerSaveData, CollectionUISaveData,
-                       ShouldGiveResetCompensation))
+                       HiveManagerSaveData, OverworldManagerSaveData, ForestFriendManagerSaveData,
+                       MilestoneManagerSaveData, ExpeditionManagerSaveData, BeeManagerSaveData,
+                       EnergyManagerSaveData, CutsceneManagerSaveData, HapticsFeedSaveData,
+                       AudioControllerSaveData, CollectionUISaveData, ShouldGiveResetCompensation))
 
 }  // namespace Quillmere
