@@ -37,6 +37,8 @@ GameTest::GameTest() {
                 fmt::format(R"({{"ID": "LEVEL_{:03}", "XPToLevelUp": {}}})", level, level ? 10 : 0));
     }
     AddBee(BeeManager::BEE_GARDENER_01, "Beatrice", BeeData::JOB_ID_GARDENER);
+    AddData("CampaignData", R"({"ID": "C001", "ExpeditionList": ["STORY_FIRST"]})");
+    AddData("ExpeditionData", R"({"ID": "STORY_FIRST", "ExpeditionTime": 10, "BeePower": 50})");
     assets.Write("Config/BeeActionsDurations.json", "{}");
     assets.Write("Config/EnergyTuning.json", "{}");
     random.values = {1};

@@ -11,6 +11,7 @@ namespace Quillmere {
 // Unless it says otherwise there are the five currencies and the levels 0 to 12, of which level 0 takes no
 // experience and each other one 10; energy comes back by 1, or rapidly by 4, every 120 seconds up to 100; and
 // a new game has no cutscenes. The one bee is Beatrice, the starting gardener, and a harvest takes 3 seconds.
+// Level 1 starts the campaign C001, whose one story is STORY_FIRST.
 class GameTest : public EngineTest {
 protected:
     GameTest();

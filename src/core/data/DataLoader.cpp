@@ -48,6 +48,11 @@ Routine DataLoader::LoadAllDataFiles() {
     LoadDataFile("DiscoveryTokenData.json", &AsRead<DiscoveryTokenData>, count);
     LoadDataFile("ItemBundleData.json", &ItemBundleData::Refine, count);
     LoadDataFile("TreeData.json", &TreeData::Refine, count);
+    LoadDataFile("OverworldSectionData.json", &AsRead<OverworldSectionData>, count);
+    LoadDataFile("OverworldBuildingData.json", &OverworldBuildingData::Refine, count);
+    LoadDataFile("ExpeditionData.json", &ExpeditionStoryData::Refine, count);
+    LoadDataFile("CampaignData.json", &AsRead<ExpeditionCampaignData>, count);
+    LoadDataFile("ExpeditionSiteData.json", &ExpeditionSiteData::Refine, count);
     LoadDataFile("BeeData.json", &BeeData::Refine, count);
 
     co_await Until([count] { return *count == 0; });

@@ -20,7 +20,9 @@ void PlayerState::LoadState() {
     for (const TreeSaveData& tree : garden.AllTreesSaveData) game.treeFactory.Create(tree);
     for (const MineSaveData& mine : garden.AllMinesSaveData) game.mineFactory.Create(mine);
     game.beeManager.Setup(save.BeeManagerSaveData);
+    game.expeditionManager.Setup(save.ExpeditionManagerSaveData);
     game.beeManager.SetupTasksOnLoad();
+    game.overworldManager.Setup(save.OverworldManagerSaveData);
     game.milestoneManager.Setup(save.MilestoneManagerSaveData);
     game.gardenManager.RegisterInteractedTiles(garden.InteractedTiles);
     game.gardenManager.Setup(garden);
@@ -40,7 +42,9 @@ PlayerSaveData PlayerState::GatherSaveData() const {
         .InventoryCategories = game.inventory.GetCopyOfAllItems(),
         .TimeManagerSaveData = game.timeManager.GetSaveData(),
         .GardenManagerSaveData = game.gardenManager.GetSaveData(),
+        .OverworldManagerSaveData = game.overworldManager.GetSaveData(),
         .MilestoneManagerSaveData = game.milestoneManager.GetSaveData(),
+        .ExpeditionManagerSaveData = game.expeditionManager.GetSaveData(),
         .BeeManagerSaveData = game.beeManager.GetSaveData(),
         .EnergyManagerSaveData = game.energyManager.GetSaveData(),
         .CutsceneManagerSaveData = game.cutsceneManager.GetSaveData(),
@@ -54,7 +58,9 @@ void PlayerState::Restart() {
     GlobalLogicInstaller& game = _services;
     game.hudManager.Restart();
     game.gardenManager.Restart();
+    game.overworldManager.Restart();
     game.milestoneManager.Restart();
+    game.expeditionManager.Restart();
     game.beeManager.Restart();
     game.energyManager.Restart();
     game.modalDialogManager.Restart();

@@ -11,6 +11,8 @@
 #include "shell/audio/AudioControllerSaveData.h"
 #include "shell/device/HapticFeedbackSaveData.h"
 #include "story/cutscenes/CutsceneManagerSaveData.h"
+#include "world/expeditions/ExpeditionManagerSaveData.h"
+#include "world/overworld/OverworldManagerSaveData.h"
 
 namespace Quillmere {
 
@@ -28,7 +30,9 @@ struct PlayerSaveData {
     Quillmere::InventoryCategories InventoryCategories;
     Quillmere::TimeManagerSaveData TimeManagerSaveData;
     Quillmere::GardenManagerSaveData GardenManagerSaveData;
+    Quillmere::OverworldManagerSaveData OverworldManagerSaveData;
     Quillmere::MilestoneManagerSaveData MilestoneManagerSaveData;
+    Quillmere::ExpeditionManagerSaveData ExpeditionManagerSaveData;
     Quillmere::BeeManagerSaveData BeeManagerSaveData;
     Quillmere::EnergyManagerSaveData EnergyManagerSaveData;
     Quillmere::CutsceneManagerSaveData CutsceneManagerSaveData;
@@ -38,8 +42,8 @@ struct PlayerSaveData {
 };
 BOOST_DESCRIBE_STRUCT(PlayerSaveData, (),
                       (SaveInformation, InventoryCategories, TimeManagerSaveData, GardenManagerSaveData,
-                       MilestoneManagerSaveData, BeeManagerSaveData, EnergyManagerSaveData,
-                       CutsceneManagerSaveData, HapticsFeedSaveData, AudioControllerSaveData,
-                       ShouldGiveResetCompensation))
+                       OverworldManagerSaveData, MilestoneManagerSaveData, ExpeditionManagerSaveData,
+                       BeeManagerSaveData, EnergyManagerSaveData, CutsceneManagerSaveData,
+                       HapticsFeedSaveData, AudioControllerSaveData, ShouldGiveResetCompensation))
 
 }  // namespace Quillmere

@@ -12,6 +12,7 @@ void GlobalLogicInstaller::InstallBindings(Scope& scope) {
                   cutsceneManager, milestoneManager, deviceManager, viewContextManager, energyManager,
                   analyticsManager, audioController, hapticFeedbackManager);
     scope.BindAll(timerFactory, flowerFactory, mineFactory, treeFactory, beeFactory, device.system);
+    scope.BindAll(overworldManager, expeditionManager, storyFactory, siteFactory, campaignFactory);
 }
 
 void GlobalLogicInstaller::Initialize() {

@@ -30,6 +30,8 @@
 #include "shell/scenes/SceneLoader.h"
 #include "shell/scenes/ViewContextManager.h"
 #include "story/cutscenes/CutsceneManager.h"
+#include "world/expeditions/ExpeditionManager.h"
+#include "world/overworld/OverworldManager.h"
 
 namespace Quillmere {
 
@@ -61,13 +63,17 @@ struct GlobalLogicInstaller {
     DataLoader dataLoader{dataStore, config.beeActionsDurations, engine.Assets(), log};
     Inventory inventory;
     ItemManager itemManager{inventory};
-    BeeManager beeManager{gardenManager,      inventory, itemManager,      cutsceneManager,
-                          modalDialogManager, dataStore, analyticsManager, beeFactory};
+    BeeManager beeManager{expeditionManager,  gardenManager, inventory,        itemManager, cutsceneManager,
+                          modalDialogManager, dataStore,     analyticsManager, beeFactory};
     GardenManager gardenManager{dataStore};
+    OverworldManager overworldManager{dataStore,          inventory,        cutsceneManager,
+                                      modalDialogManager, analyticsManager, campaignFactory,
+                                      siteFactory,        gameCore,         log};
     CutsceneManager cutsceneManager{sceneLoader, hudManager, engine.Routines(), log};
-    MilestoneManager milestoneManager{
-        dataStore,        inventory,           modalDialogManager, cutsceneManager,
-        analyticsManager, reviewPromptManager, itemManager,        log};
+    MilestoneManager milestoneManager{dataStore,       inventory,         modalDialogManager,
+                                      cutsceneManager, analyticsManager,  reviewPromptManager,
+                                      itemManager,     expeditionManager, log};
+    ExpeditionManager expeditionManager{siteFactory, campaignFactory, storyFactory};
     DeviceManager deviceManager{engine.GetScreen(), device.system};
     ViewContextManager viewContextManager{engine.GetRenderer()};
     EnergyManager energyManager{config.energyTuning, inventory, timerFactory, milestoneManager, gameCore};
@@ -85,6 +91,12 @@ struct GlobalLogicInstaller {
     Mine::Factory mineFactory{gardenServices, device.random};
     Tree::Factory treeFactory{gardenServices, device.random};
     Bee::Factory beeFactory{beeManager, dataStore};
+    ExpeditionServices expeditionServices{
+        dataStore,        inventory,       itemManager,      beeManager,   expeditionManager,
+        overworldManager, cutsceneManager, analyticsManager, timerFactory, device.random};
+    ExpeditionStory::Factory storyFactory{expeditionServices};
+    ExpeditionSite::Factory siteFactory{expeditionServices};
+    ExpeditionCampaign::Factory campaignFactory{expeditionServices};
 
     GlobalLogicInstaller(Engine& engineToUse, const GlobalAssetInstaller& assets,
                          GlobalFactoryInstaller& factories);
