@@ -8,6 +8,8 @@ namespace Quillmere {
 namespace {
 
 constexpr int SETTLING_FRAMES = 10;
+constexpr const char* SCENE_COLLECTION = "Config/SceneCollection.json";
+constexpr const char* BARE_DIALOG = "<Canvas order='50'><BareDialogView/></Canvas>";
 
 // Takes the place of every dialog's layout, and keeps what it was given.
 struct BareDialogView final : ModalDialogView {
@@ -45,12 +47,10 @@ GameTest::GameTest() {
 
     WriteScene("GardenScene", "");
     engine.Components().AddBehaviours<BareDialogView>();
-    const auto scenes =
-        Json::FromText<SceneCollection>(assets.Read("Config/SceneCollection.json").value(), "");
+    const auto scenes = Json::FromText<SceneCollection>(assets.Read(SCENE_COLLECTION).value(), "");
     for (const SceneInfo& dialog : scenes.ModalDialogScenes) {
         assets.Write(fmt::format("Scenes/{}.xml", dialog.SceneReference),
-                     fmt::format("<Scene name='{}'><Canvas order='50'><BareDialogView/></Canvas></Scene>",
-                                 dialog.SceneName));
+                     fmt::format("<Scene name='{}'>{}</Scene>", dialog.SceneName, BARE_DIALOG));
     }
 }
 
@@ -77,6 +77,14 @@ void GameTest::AddBee(const std::string& id, const std::string& name, const std:
         }
     }
     AddData("BeeData", Json::ToText(bee));
+}
+
+void GameTest::AddBareDialog(const std::string& dialogType) {
+    auto scenes = Json::FromText<SceneCollection>(assets.Read(SCENE_COLLECTION).value(), "");
+    if (scenes.Find(dialogType)) return;
+    scenes.ModalDialogScenes.push_back({.SceneReference = dialogType, .SceneName = dialogType});
+    assets.Write(SCENE_COLLECTION, Json::ToText(scenes));
+    WriteScene(dialogType, BARE_DIALOG);
 }
 
 void GameTest::WriteData(const std::string& file) {

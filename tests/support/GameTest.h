@@ -23,6 +23,8 @@ protected:
     // these chores.
     void AddBee(const std::string& id, const std::string& name, const std::string& job,
                 const std::vector<BeeChoreData>& chores = {{"NURTURE_FLOWER", "", 2}});
+    // Lists a dialog that the game has no scene for, with the bare layout that stands in for all the others.
+    void AddBareDialog(const std::string& dialogType);
     void WriteSave(const PlayerSaveData& save);
     // A save at that level, without cutscenes, that holds these currencies.
     static PlayerSaveData SaveWith(int level, const ItemCollection& currencies = {});

@@ -14,7 +14,9 @@
 #include "garden/plants/FlowerData.h"
 #include "garden/plants/MineData.h"
 #include "garden/plants/TreeData.h"
+#include "hive/crafting/RecipeData.h"
 #include "world/expeditions/ExpeditionData.h"
+#include "world/friends/ForestFriendData.h"
 #include "world/overworld/OverworldBuildingData.h"
 #include "world/overworld/OverworldSectionData.h"
 
@@ -53,7 +55,10 @@ public:
     const auto& UpgradeTokenData() const { return Provider<Quillmere::UpgradeTokenData>(); }
     const auto& DiscoveryTokenData() const { return Provider<Quillmere::DiscoveryTokenData>(); }
     const auto& ItemBundleData() const { return Provider<Quillmere::ItemBundleData>(); }
+    const auto& RecipeData() const { return Provider<Quillmere::RecipeData>(); }
+    const auto& RecipeGroupData() const { return Provider<Quillmere::RecipeGroupData>(); }
     const auto& TreeData() const { return Provider<Quillmere::TreeData>(); }
+    const auto& ForestFriendData() const { return Provider<Quillmere::ForestFriendData>(); }
     const auto& OverworldSectionData() const { return Provider<Quillmere::OverworldSectionData>(); }
     const auto& OverworldBuildingData() const { return Provider<Quillmere::OverworldBuildingData>(); }
     const auto& ExpeditionStoryData() const { return Provider<Quillmere::ExpeditionStoryData>(); }
@@ -74,7 +79,8 @@ private:
 
     Providers<Quillmere::FlowerData, Quillmere::MineData, Quillmere::ItemData, Quillmere::ItemTypeTagData,
               Quillmere::LevelUpRewardData, Quillmere::UpgradeTokenData, Quillmere::DiscoveryTokenData,
-              Quillmere::ItemBundleData, Quillmere::TreeData, Quillmere::OverworldSectionData,
+              Quillmere::ItemBundleData, Quillmere::RecipeData, Quillmere::RecipeGroupData,
+              Quillmere::TreeData, Quillmere::ForestFriendData, Quillmere::OverworldSectionData,
               Quillmere::OverworldBuildingData, Quillmere::ExpeditionStoryData,
               Quillmere::ExpeditionCampaignData, Quillmere::ExpeditionSiteData, Quillmere::BeeData>
         _providers;

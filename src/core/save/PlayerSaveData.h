@@ -8,10 +8,13 @@
 #include "core/time/TimeManagerSaveData.h"
 #include "garden/bees/BeeManagerSaveData.h"
 #include "garden/grid/GardenManagerSaveData.h"
+#include "hive/bundles/HiveManagerSaveData.h"
+#include "hud/collection/CollectionUIInformationSaveData.h"
 #include "shell/audio/AudioControllerSaveData.h"
 #include "shell/device/HapticFeedbackSaveData.h"
 #include "story/cutscenes/CutsceneManagerSaveData.h"
 #include "world/expeditions/ExpeditionManagerSaveData.h"
+#include "world/friends/ForestFriendManagerSaveData.h"
 #include "world/overworld/OverworldManagerSaveData.h"
 
 namespace Quillmere {
@@ -30,7 +33,9 @@ struct PlayerSaveData {
     Quillmere::InventoryCategories InventoryCategories;
     Quillmere::TimeManagerSaveData TimeManagerSaveData;
     Quillmere::GardenManagerSaveData GardenManagerSaveData;
+    Quillmere::HiveManagerSaveData HiveManagerSaveData;
     Quillmere::OverworldManagerSaveData OverworldManagerSaveData;
+    Quillmere::ForestFriendManagerSaveData ForestFriendManagerSaveData;
     Quillmere::MilestoneManagerSaveData MilestoneManagerSaveData;
     Quillmere::ExpeditionManagerSaveData ExpeditionManagerSaveData;
     Quillmere::BeeManagerSaveData BeeManagerSaveData;
@@ -38,12 +43,14 @@ struct PlayerSaveData {
     Quillmere::CutsceneManagerSaveData CutsceneManagerSaveData;
     HapticFeedbackSaveData HapticsFeedSaveData;
     Quillmere::AudioControllerSaveData AudioControllerSaveData;
+    CollectionUIInformationSaveData CollectionUISaveData;
     bool ShouldGiveResetCompensation = false;
 };
 BOOST_DESCRIBE_STRUCT(PlayerSaveData, (),
                       (SaveInformation, InventoryCategories, TimeManagerSaveData, GardenManagerSaveData,
-                       OverworldManagerSaveData, MilestoneManagerSaveData, ExpeditionManagerSaveData,
-                       BeeManagerSaveData, EnergyManagerSaveData, CutsceneManagerSaveData,
-                       HapticsFeedSaveData, AudioControllerSaveData, ShouldGiveResetCompensation))
+                       HiveManagerSaveData, OverworldManagerSaveData, ForestFriendManagerSaveData,
+                       MilestoneManagerSaveData, ExpeditionManagerSaveData, BeeManagerSaveData,
+                       EnergyManagerSaveData, CutsceneManagerSaveData, HapticsFeedSaveData,
+                       AudioControllerSaveData, CollectionUISaveData, ShouldGiveResetCompensation))
 
 }  // namespace Quillmere
