@@ -4,11 +4,25 @@
 #include <boost/stacktrace.hpp>
 
 namespace Quillmere {
+namespace {
+
+std::string BareName(std::string_view signature) {
+    std::string name;
+    int depth = 0;
+    for (const char letter : signature) {
+        depth += letter == '<' || letter == '(';
+        if (depth == 0) name += letter;
+        depth -= depth > 0 && (letter == '>' || letter == ')');
+    }
+    return name;
+}
+
+}  // namespace
 
 // Only addresses are kept at the throw; looking up their names is slow and seldom needed.
 struct Error::Frames {
     static constexpr std::size_t OWN_FRAMES = 1;
-    static constexpr std::size_t MAX_DEPTH = 24;
+    static constexpr std::size_t MAX_DEPTH = 40;
 
     boost::stacktrace::stacktrace trace{OWN_FRAMES, MAX_DEPTH};
 };
@@ -16,7 +30,15 @@ struct Error::Frames {
 Error::Error(const std::string& message) : std::runtime_error(message), _frames(new Frames) {}
 
 std::string Error::StackTrace() const {
-    return boost::stacktrace::to_string(_frames->trace);
+    std::string text;
+    for (const boost::stacktrace::frame& frame : _frames->trace) {
+        // Templates' and parameters' types would bury the names, and the libraries' frames say nothing of
+        // ours.
+        const std::string file = frame.source_file();
+        if (file.empty() || file.starts_with('/') || file.ends_with("base/Error.h")) continue;
+        text += fmt::format("{}:{}  {}\n", file, frame.source_line(), BareName(frame.name()));
+    }
+    return text;
 }
 
 }  // namespace Quillmere
