@@ -8,6 +8,8 @@ namespace Quillmere {
 namespace {
 
 constexpr int SETTLING_FRAMES = 10;
+constexpr const char* SCENE_COLLECTION = "Config/SceneCollection.json";
+constexpr const char* BARE_DIALOG = "<Canvas order='50'><BareDialogView/></Canvas>";
 
 // Takes the place of every dialog's layout, and keeps what it was given.
 struct BareDialogView final : ModalDialogView {
@@ -37,18 +39,18 @@ GameTest::GameTest() {
                 fmt::format(R"({{"ID": "LEVEL_{:03}", "XPToLevelUp": {}}})", level, level ? 10 : 0));
     }
     AddBee(BeeManager::BEE_GARDENER_01, "Beatrice", BeeData::JOB_ID_GARDENER);
+    AddData("CampaignData", R"({"ID": "C001", "ExpeditionList": ["STORY_FIRST"]})");
+    AddData("ExpeditionData", R"({"ID": "STORY_FIRST", "ExpeditionTime": 10, "BeePower": 50})");
     assets.Write("Config/BeeActionsDurations.json", "{}");
     assets.Write("Config/EnergyTuning.json", "{}");
     random.values = {1};
 
     WriteScene("GardenScene", "");
     engine.Components().AddBehaviours<BareDialogView>();
-    const auto scenes =
-        Json::FromText<SceneCollection>(assets.Read("Config/SceneCollection.json").value(), "");
+    const auto scenes = Json::FromText<SceneCollection>(assets.Read(SCENE_COLLECTION).value(), "");
     for (const SceneInfo& dialog : scenes.ModalDialogScenes) {
         assets.Write(fmt::format("Scenes/{}.xml", dialog.SceneReference),
-                     fmt::format("<Scene name='{}'><Canvas order='50'><BareDialogView/></Canvas></Scene>",
-                                 dialog.SceneName));
+                     fmt::format("<Scene name='{}'>{}</Scene>", dialog.SceneName, BARE_DIALOG));
     }
 }
 
@@ -75,6 +77,14 @@ void GameTest::AddBee(const std::string& id, const std::string& name, const std:
         }
     }
     AddData("BeeData", Json::ToText(bee));
+}
+
+void GameTest::AddBareDialog(const std::string& dialogType) {
+    auto scenes = Json::FromText<SceneCollection>(assets.Read(SCENE_COLLECTION).value(), "");
+    if (scenes.Find(dialogType)) return;
+    scenes.ModalDialogScenes.push_back({.SceneReference = dialogType, .SceneName = dialogType});
+    assets.Write(SCENE_COLLECTION, Json::ToText(scenes));
+    WriteScene(dialogType, BARE_DIALOG);
 }
 
 void GameTest::WriteData(const std::string& file) {

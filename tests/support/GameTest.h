@@ -11,6 +11,7 @@ namespace Quillmere {
 // Unless it says otherwise there are the five currencies and the levels 0 to 12, of which level 0 takes no
 // experience and each other one 10; energy comes back by 1, or rapidly by 4, every 120 seconds up to 100; and
 // a new game has no cutscenes. The one bee is Beatrice, the starting gardener, and a harvest takes 3 seconds.
+// Level 1 starts the campaign C001, whose one story is STORY_FIRST.
 class GameTest : public EngineTest {
 protected:
     GameTest();
@@ -22,6 +23,8 @@ protected:
     // these chores.
     void AddBee(const std::string& id, const std::string& name, const std::string& job,
                 const std::vector<BeeChoreData>& chores = {{"NURTURE_FLOWER", "", 2}});
+    // Lists a dialog that the game has no scene for, with the bare layout that stands in for all the others.
+    void AddBareDialog(const std::string& dialogType);
     void WriteSave(const PlayerSaveData& save);
     // A save at that level, without cutscenes, that holds these currencies.
     static PlayerSaveData SaveWith(int level, const ItemCollection& currencies = {});

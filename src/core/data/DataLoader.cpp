@@ -47,7 +47,15 @@ Routine DataLoader::LoadAllDataFiles() {
     LoadDataFile("UpgradeTokenData.json", &AsRead<UpgradeTokenData>, count);
     LoadDataFile("DiscoveryTokenData.json", &AsRead<DiscoveryTokenData>, count);
     LoadDataFile("ItemBundleData.json", &ItemBundleData::Refine, count);
+    LoadDataFile("RecipeData.json", &RecipeData::Refine, count);
+    LoadDataFile("RecipeGroupData.json", &AsRead<RecipeGroupData>, count);
     LoadDataFile("TreeData.json", &TreeData::Refine, count);
+    LoadDataFile("OverworldSectionData.json", &AsRead<OverworldSectionData>, count);
+    LoadDataFile("ForestFriendData.json", &ForestFriendData::Refine, count);
+    LoadDataFile("OverworldBuildingData.json", &OverworldBuildingData::Refine, count);
+    LoadDataFile("ExpeditionData.json", &ExpeditionStoryData::Refine, count);
+    LoadDataFile("CampaignData.json", &AsRead<ExpeditionCampaignData>, count);
+    LoadDataFile("ExpeditionSiteData.json", &ExpeditionSiteData::Refine, count);
     LoadDataFile("BeeData.json", &BeeData::Refine, count);
 
     co_await Until([count] { return *count == 0; });

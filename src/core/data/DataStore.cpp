@@ -15,6 +15,8 @@ void DataStore::RebuildInventoryCategoryLookup() {
     file(UpgradeTokenData(), InventoryCategoryType::UpgradeToken);
     file(DiscoveryTokenData(), InventoryCategoryType::DiscoveryToken);
     file(ItemBundleData(), InventoryCategoryType::ItemBundle);
+    file(RecipeData(), InventoryCategoryType::Recipe);
+    file(ForestFriendData(), InventoryCategoryType::ForestFriend);
     file(BeeData(), InventoryCategoryType::Bee);
     // Last, because the currencies are item records too.
     for (const char* id : CurrencyType::All) InventoryCategoryLookup[id] = InventoryCategoryType::Currency;
@@ -36,6 +38,10 @@ DataStore::BasicDataDetails DataStore::GetBasicDataDetailsForID(const std::strin
         return {flower.Name, flower.Plural, "Plant in your Garden to earn Nectar and Items.",
                 "Merge seeds in the Hive. Retrieve from Expeditions.", category};
     }
+    if (category == InventoryCategoryType::Recipe) {
+        const auto& recipe = RecipeData().Get(id);
+        return {recipe.Name, id, recipe.Description, "Earn from special Expeditions", category};
+    }
     if (category == InventoryCategoryType::ItemBundle) {
         const auto& bundle = ItemBundleData().Get(id);
         return {bundle.Name, bundle.Plural, bundle.Description, "Earn from Expedition Sites", category};
@@ -44,6 +50,8 @@ DataStore::BasicDataDetails DataStore::GetBasicDataDetailsForID(const std::strin
         const auto& token = DiscoveryTokenData().Get(id);
         return {token.Name, id, token.Description, "", category};
     }
+    if (category == InventoryCategoryType::ForestFriend)
+        return {ForestFriendData().Get(id).Name, id, id, id, category};
     if (category == InventoryCategoryType::UpgradeToken) {
         const auto& token = UpgradeTokenData().Get(id);
         return {token.Name, id, token.Description, "Earn from special Expeditions", category};

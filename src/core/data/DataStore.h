@@ -14,6 +14,11 @@
 #include "garden/plants/FlowerData.h"
 #include "garden/plants/MineData.h"
 #include "garden/plants/TreeData.h"
+#include "hive/crafting/RecipeData.h"
+#include "world/expeditions/ExpeditionData.h"
+#include "world/friends/ForestFriendData.h"
+#include "world/overworld/OverworldBuildingData.h"
+#include "world/overworld/OverworldSectionData.h"
 
 namespace Quillmere {
 
@@ -50,7 +55,15 @@ public:
     const auto& UpgradeTokenData() const { return Provider<Quillmere::UpgradeTokenData>(); }
     const auto& DiscoveryTokenData() const { return Provider<Quillmere::DiscoveryTokenData>(); }
     const auto& ItemBundleData() const { return Provider<Quillmere::ItemBundleData>(); }
+    const auto& RecipeData() const { return Provider<Quillmere::RecipeData>(); }
+    const auto& RecipeGroupData() const { return Provider<Quillmere::RecipeGroupData>(); }
     const auto& TreeData() const { return Provider<Quillmere::TreeData>(); }
+    const auto& ForestFriendData() const { return Provider<Quillmere::ForestFriendData>(); }
+    const auto& OverworldSectionData() const { return Provider<Quillmere::OverworldSectionData>(); }
+    const auto& OverworldBuildingData() const { return Provider<Quillmere::OverworldBuildingData>(); }
+    const auto& ExpeditionStoryData() const { return Provider<Quillmere::ExpeditionStoryData>(); }
+    const auto& ExpeditionCampaignData() const { return Provider<Quillmere::ExpeditionCampaignData>(); }
+    const auto& ExpeditionSiteData() const { return Provider<Quillmere::ExpeditionSiteData>(); }
     const auto& BeeData() const { return Provider<Quillmere::BeeData>(); }
 
     // Files every ID that the inventory can hold. Call it once all providers are filled.
@@ -66,7 +79,10 @@ private:
 
     Providers<Quillmere::FlowerData, Quillmere::MineData, Quillmere::ItemData, Quillmere::ItemTypeTagData,
               Quillmere::LevelUpRewardData, Quillmere::UpgradeTokenData, Quillmere::DiscoveryTokenData,
-              Quillmere::ItemBundleData, Quillmere::TreeData, Quillmere::BeeData>
+              Quillmere::ItemBundleData, Quillmere::RecipeData, Quillmere::RecipeGroupData,
+              Quillmere::TreeData, Quillmere::ForestFriendData, Quillmere::OverworldSectionData,
+              Quillmere::OverworldBuildingData, Quillmere::ExpeditionStoryData,
+              Quillmere::ExpeditionCampaignData, Quillmere::ExpeditionSiteData, Quillmere::BeeData>
         _providers;
 };
 

@@ -1,12 +1,11 @@
 #include "core/data/ItemData.h"
 
+#include "engine/base/Strings.h"
+
 namespace Quillmere {
 
 ItemData ItemData::Refine(const ItemDataRaw& raw) {
-    const auto unlessEmpty = [](const std::string& text) {
-        return text.empty() ? std::nullopt : std::optional(text);
-    };
-    return {static_cast<const ItemProperties&>(raw), unlessEmpty(raw.LocationID), unlessEmpty(raw.SceneID)};
+    return {static_cast<const ItemProperties&>(raw), NoneIfEmpty(raw.LocationID), NoneIfEmpty(raw.SceneID)};
 }
 
 }  // namespace Quillmere

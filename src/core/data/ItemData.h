@@ -14,7 +14,8 @@ struct ItemProperties : BaseData {
     std::string Plural;
     std::string UseDescription;  // what it is for
     std::string GetDescription;  // where to get it
-    std::string MergeResultID;   // empty when it does not merge
+    // Neither an absent nor an empty one merges, but an item with an empty one has a tooltip on the table.
+    std::optional<std::string> MergeResultID;
     float HCValue = 0;
     int FriendshipPoints = 0;
     std::string Rarity;
@@ -37,6 +38,8 @@ struct ItemData : ItemProperties {
     // Where the guide sends a player who is looking for it.
     std::optional<std::string> LocationID;
     std::optional<std::string> SceneID;
+
+    bool IsMergeable() const { return MergeResultID && !MergeResultID->empty(); }
 
     static ItemData Refine(const ItemDataRaw& raw);
 };

@@ -36,6 +36,8 @@ public:
 
     // Runs the handler once the save is restored; at once if it is already. Views pass Bind(...).
     void AddLoadListener(std::function<void()> handleDataLoaded);
+    // From the restoring of the save until a restart is asked for.
+    bool IsLoaded() const { return _isLoaded; }
     bool IsGameCoreReady() const { return static_cast<bool>(_gameCoreView); }
     CameraController* MainCameraController() const;
     // For what must outlive a view but not a restart.

@@ -20,11 +20,19 @@ void PlayerState::LoadState() {
     for (const TreeSaveData& tree : garden.AllTreesSaveData) game.treeFactory.Create(tree);
     for (const MineSaveData& mine : garden.AllMinesSaveData) game.mineFactory.Create(mine);
     game.beeManager.Setup(save.BeeManagerSaveData);
+    game.expeditionManager.Setup(save.ExpeditionManagerSaveData);
     game.beeManager.SetupTasksOnLoad();
+    game.hiveManager.Setup(save.HiveManagerSaveData);
+    game.recipeManager.Setup();
+    for (const ForestFriendSaveData& saved : save.ForestFriendManagerSaveData.ForestFriendListSaveData)
+        game.forestFriendFactory.Create(saved);
+    game.forestFriendManager.Setup(save.ForestFriendManagerSaveData);
+    game.overworldManager.Setup(save.OverworldManagerSaveData);
     game.milestoneManager.Setup(save.MilestoneManagerSaveData);
     game.gardenManager.RegisterInteractedTiles(garden.InteractedTiles);
     game.gardenManager.Setup(garden);
     game.audioController.Setup(save.AudioControllerSaveData);
+    game.collectionUIInformation.Setup(save.CollectionUISaveData);
 
     _onLoadComplete.Raise();
     _hasLoaded = true;
@@ -40,12 +48,17 @@ PlayerSaveData PlayerState::GatherSaveData() const {
         .InventoryCategories = game.inventory.GetCopyOfAllItems(),
         .TimeManagerSaveData = game.timeManager.GetSaveData(),
         .GardenManagerSaveData = game.gardenManager.GetSaveData(),
+        .HiveManagerSaveData = game.hiveManager.GetSaveData(),
+        .OverworldManagerSaveData = game.overworldManager.GetSaveData(),
+        .ForestFriendManagerSaveData = game.forestFriendManager.GetSaveData(),
         .MilestoneManagerSaveData = game.milestoneManager.GetSaveData(),
+        .ExpeditionManagerSaveData = game.expeditionManager.GetSaveData(),
         .BeeManagerSaveData = game.beeManager.GetSaveData(),
         .EnergyManagerSaveData = game.energyManager.GetSaveData(),
         .CutsceneManagerSaveData = game.cutsceneManager.GetSaveData(),
         .HapticsFeedSaveData = game.hapticFeedbackManager.GetSaveData(),
         .AudioControllerSaveData = game.audioController.GetSaveData(),
+        .CollectionUISaveData = game.collectionUIInformation.GetSaveData(),
         .ShouldGiveResetCompensation = _shouldGiveResetCompensation,
     };
 }
@@ -54,11 +67,16 @@ void PlayerState::Restart() {
     GlobalLogicInstaller& game = _services;
     game.hudManager.Restart();
     game.gardenManager.Restart();
+    game.hiveManager.Restart();
+    game.forestFriendManager.Restart();
+    game.overworldManager.Restart();
     game.milestoneManager.Restart();
+    game.expeditionManager.Restart();
     game.beeManager.Restart();
     game.energyManager.Restart();
     game.modalDialogManager.Restart();
     game.audioController.Restart();
+    game.collectionUIInformation.Restart();
     game.cutsceneManager.Restart();
     game.inventory.Restart();
     _hasLoaded = false;

@@ -8,6 +8,7 @@
 #include "shell/device/ReviewPromptManager.h"
 #include "shell/dialogs/ModalDialogManager.h"
 #include "story/cutscenes/CutsceneManager.h"
+#include "world/expeditions/ExpeditionManager.h"
 
 namespace Quillmere {
 namespace {
@@ -21,7 +22,7 @@ MilestoneManager::MilestoneManager(const DataStore& dataStore, Inventory& invent
                                    ModalDialogManager& modalDialogManager, CutsceneManager& cutsceneManager,
                                    AnalyticsManager& analyticsManager,
                                    ReviewPromptManager& reviewPromptManager, ItemManager& itemManager,
-                                   Log& log)
+                                   ExpeditionManager& expeditionManager, Log& log)
     : _dataStore(dataStore),
       _inventory(inventory),
       _modalDialogManager(modalDialogManager),
@@ -29,6 +30,7 @@ MilestoneManager::MilestoneManager(const DataStore& dataStore, Inventory& invent
       _analyticsManager(analyticsManager),
       _reviewPromptManager(reviewPromptManager),
       _itemManager(itemManager),
+      _expeditionManager(expeditionManager),
       _log(log) {}
 
 void MilestoneManager::Setup(const MilestoneManagerSaveData& saveData) {
@@ -151,6 +153,7 @@ void MilestoneManager::ProcessLevelUpUnlock(int newLevel) {
     if (newLevel == 1) {
         _shouldShowInitialCutscene = _shouldShowGardenIntroCutscene = true;
         _initialCutsceneData = level->CutsceneData;
+        _expeditionManager.AddCampaign(CAMPAGIN_KICKOFF_ID);
     } else {
         _modalDialogManager.EnqueueDialog({
             .TitleKey = std::to_string(newLevel),

@@ -13,6 +13,7 @@ namespace Quillmere {
 
 class CutsceneManager;
 class DataStore;
+class ExpeditionManager;
 class Inventory;
 class ItemManager;
 class ModalDialogManager;
@@ -30,7 +31,8 @@ public:
 
     MilestoneManager(const DataStore& dataStore, Inventory& inventory, ModalDialogManager& modalDialogManager,
                      CutsceneManager& cutsceneManager, AnalyticsManager& analyticsManager,
-                     ReviewPromptManager& reviewPromptManager, ItemManager& itemManager, Log& log);
+                     ReviewPromptManager& reviewPromptManager, ItemManager& itemManager,
+                     ExpeditionManager& expeditionManager, Log& log);
 
     // Checks for a level-up at once, which is how a new game reaches level 1.
     void Setup(const MilestoneManagerSaveData& saveData);
@@ -77,6 +79,7 @@ private:
     AnalyticsManager& _analyticsManager;
     ReviewPromptManager& _reviewPromptManager;
     ItemManager& _itemManager;
+    ExpeditionManager& _expeditionManager;
     Log& _log;
 
     int _playerLevel = 0;

@@ -8,9 +8,14 @@
 #include "core/time/TimeManagerSaveData.h"
 #include "garden/bees/BeeManagerSaveData.h"
 #include "garden/grid/GardenManagerSaveData.h"
+#include "hive/bundles/HiveManagerSaveData.h"
+#include "hud/collection/CollectionUIInformationSaveData.h"
 #include "shell/audio/AudioControllerSaveData.h"
 #include "shell/device/HapticFeedbackSaveData.h"
 #include "story/cutscenes/CutsceneManagerSaveData.h"
+#include "world/expeditions/ExpeditionManagerSaveData.h"
+#include "world/friends/ForestFriendManagerSaveData.h"
+#include "world/overworld/OverworldManagerSaveData.h"
 
 namespace Quillmere {
 
@@ -28,18 +33,24 @@ struct PlayerSaveData {
     Quillmere::InventoryCategories InventoryCategories;
     Quillmere::TimeManagerSaveData TimeManagerSaveData;
     Quillmere::GardenManagerSaveData GardenManagerSaveData;
+    Quillmere::HiveManagerSaveData HiveManagerSaveData;
+    Quillmere::OverworldManagerSaveData OverworldManagerSaveData;
+    Quillmere::ForestFriendManagerSaveData ForestFriendManagerSaveData;
     Quillmere::MilestoneManagerSaveData MilestoneManagerSaveData;
+    Quillmere::ExpeditionManagerSaveData ExpeditionManagerSaveData;
     Quillmere::BeeManagerSaveData BeeManagerSaveData;
     Quillmere::EnergyManagerSaveData EnergyManagerSaveData;
     Quillmere::CutsceneManagerSaveData CutsceneManagerSaveData;
     HapticFeedbackSaveData HapticsFeedSaveData;
     Quillmere::AudioControllerSaveData AudioControllerSaveData;
+    CollectionUIInformationSaveData CollectionUISaveData;
     bool ShouldGiveResetCompensation = false;
 };
 BOOST_DESCRIBE_STRUCT(PlayerSaveData, (),
                       (SaveInformation, InventoryCategories, TimeManagerSaveData, GardenManagerSaveData,
-                       MilestoneManagerSaveData, BeeManagerSaveData, EnergyManagerSaveData,
-                       CutsceneManagerSaveData, HapticsFeedSaveData, AudioControllerSaveData,
-                       ShouldGiveResetCompensation))
+                       HiveManagerSaveData, OverworldManagerSaveData, ForestFriendManagerSaveData,
+                       MilestoneManagerSaveData, ExpeditionManagerSaveData, BeeManagerSaveData,
+                       EnergyManagerSaveData, CutsceneManagerSaveData, HapticsFeedSaveData,
+                       AudioControllerSaveData, CollectionUISaveData, ShouldGiveResetCompensation))
 
 }  // namespace Quillmere

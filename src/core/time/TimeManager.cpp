@@ -30,9 +30,8 @@ void TimeManager::Setup(const TimeManagerSaveData& saveData) {
     _timeCheated = std::chrono::round<TimeSpan>(seconds);
 }
 
-LocalDateTime TimeManager::LocalTime() const {
-    const DateTime now = _clock.UtcNow();
-    return LocalDateTime(now.time_since_epoch() + _clock.UtcOffset(now) + _timeCheated);
+LocalDateTime TimeManager::ToLocalTime(DateTime gameTime) const {
+    return LocalDateTime(gameTime.time_since_epoch() + _clock.UtcOffset(gameTime - _timeCheated));
 }
 
 void TimeManager::CheatTime(TimeSpan cheatedTime) {

@@ -22,7 +22,8 @@ public:
     TimeManagerSaveData GetSaveData() const { return {.TimeCheated = TotalSeconds(_timeCheated)}; }
 
     DateTime Time() const { return _clock.UtcNow() + _timeCheated; }
-    LocalDateTime LocalTime() const;
+    LocalDateTime LocalTime() const { return ToLocalTime(Time()); }
+    LocalDateTime ToLocalTime(DateTime gameTime) const;
     void CheatTime(TimeSpan cheatedTime);
 
     // The texts show a span that has run out as zero.

@@ -9,9 +9,13 @@ GlobalLogicInstaller::GlobalLogicInstaller(Engine& engineToUse, const GlobalAsse
 void GlobalLogicInstaller::InstallBindings(Scope& scope) {
     scope.BindAll(eventBus, sceneLoader, assetLoader, gameCore, saveManager, playerState, modalDialogManager,
                   hudManager, timeManager, dataStore, inventory, itemManager, beeManager, gardenManager,
-                  cutsceneManager, milestoneManager, deviceManager, viewContextManager, energyManager,
-                  analyticsManager, audioController, hapticFeedbackManager);
-    scope.BindAll(timerFactory, flowerFactory, mineFactory, treeFactory, beeFactory, device.system);
+                  hiveManager, recipeManager, forestFriendManager, overworldManager, cutsceneManager,
+                  milestoneManager, expeditionManager, deviceManager, viewContextManager, energyManager,
+                  mergeTableGridManager, analyticsManager, audioController, hapticFeedbackManager,
+                  mergeTableHelper, collectionUIInformation);
+    scope.BindAll(timerFactory, flowerFactory, mineFactory, treeFactory, beeFactory, forestFriendFactory,
+                  storyFactory, siteFactory, campaignFactory);
+    scope.Bind(device.system);
 }
 
 void GlobalLogicInstaller::Initialize() {
@@ -22,6 +26,9 @@ void GlobalLogicInstaller::Initialize() {
     facebookManager.Initialize();
 
     engine.AddTicker([this] { modalDialogManager.Tick(); });
+    engine.AddTicker([this] {
+        if (gameCore.IsLoaded()) forestFriendManager.Tick(engine.Time().delta);
+    });
 }
 
 }  // namespace Quillmere

@@ -19,6 +19,11 @@
 #include "garden/plants/Flower.h"
 #include "garden/plants/Mine.h"
 #include "garden/plants/Tree.h"
+#include "hive/bundles/HiveManager.h"
+#include "hive/crafting/RecipeManager.h"
+#include "hive/merge/MergeTableGridManager.h"
+#include "hive/merge/MergeTableHelper.h"
+#include "hud/collection/CollectionUIInformation.h"
 #include "shell/assets/AssetLoader.h"
 #include "shell/audio/AudioController.h"
 #include "shell/device/AnalyticsManager.h"
@@ -30,6 +35,9 @@
 #include "shell/scenes/SceneLoader.h"
 #include "shell/scenes/ViewContextManager.h"
 #include "story/cutscenes/CutsceneManager.h"
+#include "world/expeditions/ExpeditionManager.h"
+#include "world/friends/ForestFriendManager.h"
+#include "world/overworld/OverworldManager.h"
 
 namespace Quillmere {
 
@@ -61,23 +69,47 @@ struct GlobalLogicInstaller {
     DataLoader dataLoader{dataStore, config.beeActionsDurations, engine.Assets(), log};
     Inventory inventory;
     ItemManager itemManager{inventory};
-    BeeManager beeManager{gardenManager,      inventory, itemManager,      cutsceneManager,
-                          modalDialogManager, dataStore, analyticsManager, beeFactory};
+    BeeManager beeManager{expeditionManager,  gardenManager, inventory,        itemManager, cutsceneManager,
+                          modalDialogManager, dataStore,     analyticsManager, beeFactory};
     GardenManager gardenManager{dataStore};
+    HiveManager hiveManager{timeManager,
+                            dataStore,
+                            inventory,
+                            recipeManager,
+                            milestoneManager,
+                            mergeTableGridManager,
+                            analyticsManager,
+                            cutsceneManager,
+                            sceneLoader,
+                            device.random,
+                            log};
+    RecipeManager recipeManager{dataStore, inventory, analyticsManager, milestoneManager, beeManager, log};
+    ForestFriendManager forestFriendManager{dataStore,        inventory,       modalDialogManager,
+                                            timeManager,      cutsceneManager, analyticsManager,
+                                            milestoneManager, device.random};
+    OverworldManager overworldManager{dataStore,          inventory,        cutsceneManager,
+                                      modalDialogManager, analyticsManager, campaignFactory,
+                                      siteFactory,        gameCore,         log};
     CutsceneManager cutsceneManager{sceneLoader, hudManager, engine.Routines(), log};
-    MilestoneManager milestoneManager{
-        dataStore,        inventory,           modalDialogManager, cutsceneManager,
-        analyticsManager, reviewPromptManager, itemManager,        log};
+    MilestoneManager milestoneManager{dataStore,       inventory,         modalDialogManager,
+                                      cutsceneManager, analyticsManager,  reviewPromptManager,
+                                      itemManager,     expeditionManager, log};
+    ExpeditionManager expeditionManager{siteFactory, campaignFactory, storyFactory};
     DeviceManager deviceManager{engine.GetScreen(), device.system};
     ViewContextManager viewContextManager{engine.GetRenderer()};
     EnergyManager energyManager{config.energyTuning, inventory, timerFactory, milestoneManager, gameCore};
+    MergeTableGridManager mergeTableGridManager{
+        itemManager,      mergeTableHelper, hapticFeedbackManager, hiveManager,
+        analyticsManager, beeManager,       device.random,         log};
     AnalyticsManager analyticsManager{device.telemetry, engine.Routines(), log};
     ReviewPromptManager reviewPromptManager{modalDialogManager, analyticsManager, config.webPages,
                                             device.system, engine.Routines()};
     AudioController audioController{engine.Mixer(), sceneLoader, cutsceneManager, engine.EffectsRandom(),
                                     log};
     HapticFeedbackManager hapticFeedbackManager{device.vibrator, config.hapticFeedbackSounds};
+    MergeTableHelper mergeTableHelper{dataStore};
     FacebookManager facebookManager{device.social};
+    CollectionUIInformation collectionUIInformation{beeManager, gardenManager};
 
     Timer::Factory timerFactory{gameCore, timeManager, log};
     GardenServices gardenServices{dataStore, inventory, itemManager, beeManager, gardenManager, timerFactory};
@@ -85,6 +117,13 @@ struct GlobalLogicInstaller {
     Mine::Factory mineFactory{gardenServices, device.random};
     Tree::Factory treeFactory{gardenServices, device.random};
     Bee::Factory beeFactory{beeManager, dataStore};
+    ForestFriend::Factory forestFriendFactory{forestFriendManager, dataStore};
+    ExpeditionServices expeditionServices{
+        dataStore,        inventory,       itemManager,      beeManager,   expeditionManager,
+        overworldManager, cutsceneManager, analyticsManager, timerFactory, device.random};
+    ExpeditionStory::Factory storyFactory{expeditionServices};
+    ExpeditionSite::Factory siteFactory{expeditionServices};
+    ExpeditionCampaign::Factory campaignFactory{expeditionServices};
 
     GlobalLogicInstaller(Engine& engineToUse, const GlobalAssetInstaller& assets,
                          GlobalFactoryInstaller& factories);

@@ -24,6 +24,10 @@ struct IgnoreCase {
     }
 };
 
+inline std::optional<std::string> NoneIfEmpty(const std::string& text) {
+    return text.empty() ? std::nullopt : std::optional(text);
+}
+
 std::string_view Trim(std::string_view text);
 // The pieces between separators, empty ones included.
 std::vector<std::string_view> Split(std::string_view text, char separator);

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <random>
 
+#include "engine/base/Error.h"
+
 namespace Quillmere {
 
 // The source of chance. Tests replace it to choose the rolls.
@@ -17,6 +19,12 @@ public:
 
     // Uniform in [min, max].
     float Between(float min, float max) { return min + (max - min) * Value(); }
+    // One of the list's elements, each as likely as the next. An empty list throws.
+    template <class List>
+    const auto& Pick(const List& list) {
+        if (list.empty()) throw ArgumentError("There is nothing to pick from.");
+        return list[Range(0, static_cast<int>(list.size()))];
+    }
 };
 
 // The same seed gives the same rolls on every machine.

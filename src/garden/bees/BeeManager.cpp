@@ -9,6 +9,7 @@
 #include "shell/device/AnalyticsManager.h"
 #include "shell/dialogs/ModalDialogManager.h"
 #include "story/cutscenes/CutsceneManager.h"
+#include "world/expeditions/ExpeditionManager.h"
 
 namespace Quillmere {
 namespace {
@@ -27,11 +28,12 @@ auto Each(const BeeManager::Bees& bees) {
 
 }  // namespace
 
-BeeManager::BeeManager(GardenManager& gardenManager, Inventory& inventory, ItemManager& itemManager,
-                       CutsceneManager& cutsceneManager, ModalDialogManager& modalDialogManager,
-                       const DataStore& dataStore, AnalyticsManager& analyticsManager,
-                       const Bee::Factory& beeFactory)
-    : _gardenManager(gardenManager),
+BeeManager::BeeManager(ExpeditionManager& expeditionManager, GardenManager& gardenManager,
+                       Inventory& inventory, ItemManager& itemManager, CutsceneManager& cutsceneManager,
+                       ModalDialogManager& modalDialogManager, const DataStore& dataStore,
+                       AnalyticsManager& analyticsManager, const Bee::Factory& beeFactory)
+    : _expeditionManager(expeditionManager),
+      _gardenManager(gardenManager),
       _inventory(inventory),
       _itemManager(itemManager),
       _cutsceneManager(cutsceneManager),
@@ -53,8 +55,8 @@ void BeeManager::Setup(const BeeManagerSaveData& saveData) {
         if (category == InventoryCategoryType::Bee) CheckBeeInventory();
     });
     for (auto* onDestroyed : {&_gardenManager.OnFlowerDestroyed, &_gardenManager.OnTreeDestroyed,
-                              &_gardenManager.OnMineDestroyed}) {
-        _run.Listen(*onDestroyed, [this](const std::string& entityID) { FreeBeesWorkingOn(entityID); });
+                              &_gardenManager.OnMineDestroyed, &_expeditionManager.OnExpeditionDestroyed}) {
+        _run.Listen(*onDestroyed, [this](const std::string& taskID) { FreeBeesWorkingOn(taskID); });
     }
     CheckBeeInventory();
 }
@@ -64,8 +66,7 @@ void BeeManager::SetupTasksOnLoad() {
         const std::optional<std::string> taskID = bee->CurrentTask();
         if (!taskID) continue;
         // Where no work is under way, nothing would ever free her.
-        const auto entity = _gardenManager.FindEntity(*taskID);
-        entity && !entity->Timer() ? ClearTask(*bee) : ApplyTask(*bee, *taskID);
+        IsUnderWay(*taskID) ? ApplyTask(*bee, *taskID) : ClearTask(*bee);
     }
 }
 
@@ -116,6 +117,7 @@ void BeeManager::ClearTask(Bee& bee) {
 }
 
 BeeManager::TaskType BeeManager::GetTaskType(const std::string& taskID) const {
+    if (_expeditionManager.AllExpeditions().contains(taskID)) return TaskType::Expedition;
     if (_gardenManager.AllFlowers().contains(taskID)) return TaskType::Flower;
     if (_gardenManager.AllTrees().contains(taskID)) return TaskType::Tree;
     if (_gardenManager.AllMines().contains(taskID)) return TaskType::Mine;
@@ -125,6 +127,12 @@ BeeManager::TaskType BeeManager::GetTaskType(const std::string& taskID) const {
 std::shared_ptr<Flower> BeeManager::GetTaskFlower(const std::string& taskID) const {
     if (_gardenManager.AllFlowers().contains(taskID)) return _gardenManager.AllFlowers().at(taskID);
     throw ArgumentError("GardenManager cannot find plant for provided taskID");
+}
+
+std::shared_ptr<Expedition> BeeManager::GetTaskExpedition(const std::string& taskID) const {
+    const auto& expeditions = _expeditionManager.AllExpeditions();
+    if (expeditions.contains(taskID)) return expeditions.at(taskID);
+    throw ArgumentError("ExpeditionManager cannot find expedition for provided taskID");
 }
 
 bool BeeManager::IfAnyBeeIsAvailable() const {
@@ -221,12 +229,29 @@ std::string BeeManager::GetBeeBonusDescriptionForRank(const std::string& beeID, 
     return asImprovement ? BeeTexts::Improvement(job, rank) : BeeTexts::Bonus(job, rank);
 }
 
+bool BeeManager::IsUnderWay(const std::string& taskID) const {
+    if (GetTaskType(taskID) == TaskType::Expedition) return GetTaskExpedition(taskID)->IsInProgress();
+    return _gardenManager.FindEntity(taskID)->Timer() != nullptr;
+}
+
 void BeeManager::ApplyTask(Bee& bee, const std::string& taskID) {
-    if (GetTaskType(taskID) == TaskType::Flower) return ApplyFlowerTask(bee, *GetTaskFlower(taskID));
+    const TaskType type = GetTaskType(taskID);
+    if (type == TaskType::Expedition) return ApplyExpeditionTask(bee, *GetTaskExpedition(taskID));
+    if (type == TaskType::Flower) return ApplyFlowerTask(bee, *GetTaskFlower(taskID));
 
     // Trees and mines count towards no chore.
     _taskEnds[bee.EntityID()] =
         _gardenManager.FindEntity(taskID)->OnInteractionCompleted.Subscribe([this, &bee] { ClearTask(bee); });
+}
+
+void BeeManager::ApplyExpeditionTask(Bee& bee, Expedition& expedition) {
+    _taskEnds[bee.EntityID()] = expedition.OnExpeditionComplete.Subscribe([this, &bee, &expedition] {
+        const std::string typeName = Expedition::GetExpeditionTypeName(expedition.ExpeditionType());
+        IncrementBeeChore(bee.EntityID(), BEE_CHOREID_COMPLETE_EXPEDITION, "", 1);
+        IncrementBeeChore(bee.EntityID(), BEE_CHOREID_TRAVEL_TIME, "", expedition.Duration());
+        IncrementBeeChore(bee.EntityID(), BEE_CHOREID_COMPLETE_EXPEDITION, typeName, 1);
+        ClearTask(bee);
+    });
 }
 
 void BeeManager::ApplyFlowerTask(Bee& bee, Flower& flower) {

@@ -15,6 +15,8 @@
 namespace Quillmere {
 
 class CutsceneManager;
+class Expedition;
+class ExpeditionManager;
 class Flower;
 class GardenManager;
 class Inventory;
@@ -59,10 +61,10 @@ public:
     Event<std::string, std::string> OnHarvestStart;
     Event<std::string, std::string> OnHarvestComplete;
 
-    BeeManager(GardenManager& gardenManager, Inventory& inventory, ItemManager& itemManager,
-               CutsceneManager& cutsceneManager, ModalDialogManager& modalDialogManager,
-               const DataStore& dataStore, AnalyticsManager& analyticsManager,
-               const Bee::Factory& beeFactory);
+    BeeManager(ExpeditionManager& expeditionManager, GardenManager& gardenManager, Inventory& inventory,
+               ItemManager& itemManager, CutsceneManager& cutsceneManager,
+               ModalDialogManager& modalDialogManager, const DataStore& dataStore,
+               AnalyticsManager& analyticsManager, const Bee::Factory& beeFactory);
 
     void Setup(const BeeManagerSaveData& saveData);
     // Call it once everything that can be a task is restored.
@@ -87,6 +89,7 @@ public:
     void ClearTask(Bee& bee);
     TaskType GetTaskType(const std::string& taskID) const;
     std::shared_ptr<Flower> GetTaskFlower(const std::string& taskID) const;
+    std::shared_ptr<Expedition> GetTaskExpedition(const std::string& taskID) const;
 
     bool IfAnyBeeIsAvailable() const;
     bool IfAnyGardenerBeeIsAvailable() const;
@@ -113,7 +116,9 @@ public:
 private:
     using TaskEvent = Event<std::string, std::string>;
 
+    bool IsUnderWay(const std::string& taskID) const;
     void ApplyTask(Bee& bee, const std::string& taskID);
+    void ApplyExpeditionTask(Bee& bee, Expedition& expedition);
     void ApplyFlowerTask(Bee& bee, Flower& flower);
     void WorkFlower(Bee& bee, Flower& flower, const char* choreID, const TaskEvent* onComplete);
     void FreeBeesWorkingOn(const std::string& taskID);
@@ -122,6 +127,7 @@ private:
     void GiveFirstRank(Bee& bee);
     void RankUp(Bee& bee);
 
+    ExpeditionManager& _expeditionManager;
     GardenManager& _gardenManager;
     Inventory& _inventory;
     ItemManager& _itemManager;

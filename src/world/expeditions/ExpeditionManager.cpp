@@ -1,0 +1,110 @@
+#include "world/expeditions/ExpeditionManager.h"
+
+#include <algorithm>
+
+namespace Quillmere {
+namespace {
+
+template <class Model>
+auto RecordsOf(const ExpeditionManager::Registry<Model>& models) {
+    std::vector<decltype(std::declval<Model>().SaveData())> records;
+    for (const auto& [id, model] : models) records.push_back(model->SaveData());
+    return records;
+}
+
+}  // namespace
+
+void ExpeditionManager::Setup(const ExpeditionManagerSaveData& saveData) {
+    // The stories first, so that each campaign finds its own and makes no new one.
+    for (const auto& story : saveData.ExpeditionStorySaveData) _storyFactory.Create(story);
+    for (const auto& campaign : saveData.ExpeditionCampaignSaveData) _campaignFactory.Create(campaign);
+    for (const auto& site : saveData.ExpeditionSiteSaveData) _siteFactory.Create(site);
+}
+
+ExpeditionManagerSaveData ExpeditionManager::GetSaveData() const {
+    return {RecordsOf(_campaigns), RecordsOf(_stories), RecordsOf(_sites)};
+}
+
+void ExpeditionManager::Restart() {
+    const auto retireAll = [](auto& models) {
+        for (const auto& [id, model] : models) model->Retire();
+        models.clear();
+    };
+    _run.Renew();
+    retireAll(_stories);
+    retireAll(_sites);
+    retireAll(_campaigns);
+    _allExpeditions.clear();
+    _completeExpeditions.clear();
+    for (auto* event : {&OnExpeditionCreated, &OnExpeditionStarted, &OnExpeditionCompleted,
+                        &OnExpeditionDestroyed, &OnCampaignCreated, &OnCampaignDestroyed})
+        event->Clear();
+}
+
+void ExpeditionManager::Register(const std::shared_ptr<ExpeditionStory>& story) {
+    if (!_stories.try_emplace(story->ExpeditionID(), story).second) return story->Retire();
+    AddExpedition(story);
+}
+
+void ExpeditionManager::Register(const std::shared_ptr<ExpeditionCampaign>& campaign) {
+    if (_campaigns.try_emplace(campaign->CampaignID(), campaign).second)
+        OnCampaignCreated.Raise(campaign->CampaignID());
+}
+
+void ExpeditionManager::Register(const std::shared_ptr<ExpeditionSite>& site) {
+    AddExpedition(site);
+}
+
+void ExpeditionManager::RegisterExpeditionSite(const std::shared_ptr<ExpeditionSite>& site) {
+    if (!_sites.try_emplace(site->ExpeditionID(), site).second) site->Retire();
+}
+
+void ExpeditionManager::Destroy(std::string id) {
+    std::erase(_completeExpeditions, id);
+    if (_stories.contains(id)) {
+        _stories.at(id)->Retire();
+        _stories.erase(id);
+        _allExpeditions.erase(id);
+    } else if (_campaigns.contains(id)) {
+        _campaigns.at(id)->Retire();
+        _campaigns.erase(id);
+        return OnCampaignDestroyed.Raise(id);
+    }
+    OnExpeditionDestroyed.Raise(id);
+}
+
+std::shared_ptr<Expedition> ExpeditionManager::PeekCompleteExpeditions() const {
+    return _completeExpeditions.empty() ? nullptr : _allExpeditions.at(_completeExpeditions.front());
+}
+
+void ExpeditionManager::StartExpedition(Expedition& expedition, std::vector<std::string> expeditionBees) {
+    if (!expedition.CanInteract()) return;
+    const auto kept = expedition.shared_from_this();
+    expedition.StartExpedition(std::move(expeditionBees));
+    OnExpeditionStarted.Raise(expedition.ExpeditionID());
+}
+
+bool ExpeditionManager::DoesRequireAttention() const {
+    const auto calls = [](const auto& entry) {
+        return entry.second->GetAttentionLevel() == AttentionLevel::High;
+    };
+    return std::ranges::any_of(_stories.values_container(), calls) ||
+           std::ranges::any_of(_sites.values_container(), calls);
+}
+
+void ExpeditionManager::AddExpedition(const std::shared_ptr<Expedition>& expedition) {
+    const std::string& id = expedition->ExpeditionID();
+    if (_allExpeditions.try_emplace(id, expedition).second) {
+        if (expedition->IsComplete()) _completeExpeditions.push_back(id);
+        _run.Listen(expedition->OnExpeditionComplete,
+                    std::bind_front(&ExpeditionManager::OnExpeditionComplete, this));
+    }
+    OnExpeditionCreated.Raise(id);
+}
+
+void ExpeditionManager::OnExpeditionComplete(const std::string& expeditionID) {
+    _completeExpeditions.push_back(expeditionID);
+    OnExpeditionCompleted.Raise(expeditionID);
+}
+
+}  // namespace Quillmere
