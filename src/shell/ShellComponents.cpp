@@ -4,6 +4,7 @@
 #include "core/lifecycle/GameCore.h"
 #include "core/progress/MilestoneManager.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "garden/grid/GardenManager.h"
 #include "shell/camera/CameraController.h"
 #include "shell/device/CanvasResizer.h"
 #include "shell/dialogs/ModalDialogManager.h"

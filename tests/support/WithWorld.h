@@ -75,8 +75,10 @@ protected:
         return ids;
     }
 
+    // Also closes the dialogs that welcome them.
     void AdoptExplorers() {
         for (const std::string& beeID : Explorers(6)) this->Services().inventory.AddAmount(beeID, 1);
+        while (this->ShownDialog()) this->AnswerDialog();
     }
 
     void OpenMeadow() {

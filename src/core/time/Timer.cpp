@@ -66,7 +66,9 @@ void Timer::Cleanup() {
 
 void Timer::StartWaiting() {
     _timer.Stop();
-    _timer = _gameCore.StartRoutine(WaitForEnd(SecondsRemaining()));
+    // A saved start lies in the future if the device's clock was set back while the game was closed.
+    const double seconds = IsRepeating() ? std::min(SecondsRemaining(), Duration()) : SecondsRemaining();
+    _timer = _gameCore.StartRoutine(WaitForEnd(seconds));
 }
 
 Routine Timer::WaitForEnd(double seconds) {

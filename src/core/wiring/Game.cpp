@@ -21,4 +21,10 @@ Game::Game(Engine& engine)
     _logic.Initialize();
 }
 
+Game::~Game() {
+    _logic.engine.Shutdown();
+    // A guard that one service still holds must not give back to another that is destroyed before it.
+    _logic.sceneLoader.EndRun();
+}
+
 }  // namespace Quillmere

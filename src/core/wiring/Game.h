@@ -9,7 +9,7 @@ class Game {
 public:
     explicit Game(Engine& engine);
     // Shuts the engine down while the services still stand. It does not save; going to the background does.
-    ~Game() { _logic.engine.Shutdown(); }
+    ~Game();
 
     GlobalLogicInstaller& Services() { return _logic; }
 

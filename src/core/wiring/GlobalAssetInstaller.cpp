@@ -15,17 +15,20 @@ GlobalAssetInstaller::GlobalAssetInstaller(AssetStore& assets) {
     read("BuildingSceneLookup", buildingSceneLookup);
     read("ItemBundleExpeditionLookup", itemBundleExpeditionLookup);
     read("EnergyTuning", energyTuning);
+    read("ExpeditionColours", expeditionColours);
     read("HapticFeedbackSounds", hapticFeedbackSounds);
     read("RarityColors", rarityColors);
     read("UIIcons", uiIcons);
+    read("BeeAnimations", beeAnimations);
     read("WebPages", webPages);
 }
 
 void GlobalAssetInstaller::InstallBindings(Scope& scope) const {
     scope.BindAll(sceneCollection, flowerLookup, beeActionsDurations, buildingSceneLookup,
-                  itemBundleExpeditionLookup, energyTuning, hapticFeedbackSounds, webPages);
+                  itemBundleExpeditionLookup, energyTuning, expeditionColours, hapticFeedbackSounds);
     scope.Bind(rarityColors, "RarityColors");
     scope.Bind(uiIcons, "UIIcons");
+    scope.BindAll(beeAnimations, webPages);
 }
 
 }  // namespace Quillmere

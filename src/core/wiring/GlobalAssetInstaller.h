@@ -4,10 +4,12 @@
 #include "engine/scene/AssetStore.h"
 #include "engine/scene/Scope.h"
 #include "garden/bees/BeeActionsDurations.h"
+#include "garden/bees/BeeAnimations.h"
 #include "shell/assets/Lookups.h"
 #include "shell/device/HapticFeedbackManager.h"
 #include "shell/device/WebPages.h"
 #include "shell/scenes/SceneCollection.h"
+#include "world/expeditions/ExpeditionColours.h"
 
 namespace Quillmere {
 
@@ -20,9 +22,11 @@ struct GlobalAssetInstaller {
     BuildingSceneLookup buildingSceneLookup;
     ItemBundleExpeditionLookup itemBundleExpeditionLookup;
     EnergyTuning energyTuning;
+    ExpeditionColours expeditionColours;
     HapticFeedbackSounds hapticFeedbackSounds;
     ColorPalette rarityColors;
     SpriteLookup uiIcons;
+    BeeAnimations beeAnimations;
     WebPages webPages;
 
     explicit GlobalAssetInstaller(AssetStore& assets);

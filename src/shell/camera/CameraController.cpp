@@ -4,6 +4,7 @@
 #include "core/progress/MilestoneManager.h"
 #include "engine/scene/Fields.h"
 #include "engine/tween/SmoothDamp.h"
+#include "garden/grid/GardenManager.h"
 #include "shell/dialogs/ModalDialogManager.h"
 #include "shell/scenes/SceneLoader.h"
 #include "story/cutscenes/CutsceneManager.h"
@@ -22,12 +23,13 @@ constexpr float ZOOM_OUT_SECONDS_PER_UNIT = 3;
 
 void CameraController::Init(SceneLoader& sceneLoader, MilestoneManager& milestoneManager, GameCore& gameCore,
                             ModalDialogManager& modalDialogManager, CutsceneManager& cutsceneManager,
-                            InputBlocker::Factory& inputBlockerFactory) {
+                            const GardenManager& gardenManager, InputBlocker::Factory& inputBlockerFactory) {
     _sceneLoader = &sceneLoader;
     _milestoneManager = &milestoneManager;
     _gameCore = &gameCore;
     _modalDialogManager = &modalDialogManager;
     _cutsceneManager = &cutsceneManager;
+    _gardenManager = &gardenManager;
     _inputBlockerFactory = &inputBlockerFactory;
 }
 
@@ -225,7 +227,8 @@ void CameraController::HandlePlayerLevelChanged(int, int newLevel) {
 }
 
 bool CameraController::IsPlayerBusy() const {
-    return _modalDialogManager->IsShowingDialog() || _cutsceneManager->IsCutscenePlaying();
+    return _modalDialogManager->IsShowingDialog() || _cutsceneManager->IsCutscenePlaying() ||
+           _gardenManager->FlowerDiscoveredAnimationPlaying;
 }
 
 // Shows the player that the garden is larger than it seemed, after a full second with nothing else to watch.

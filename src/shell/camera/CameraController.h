@@ -12,6 +12,7 @@ namespace Quillmere {
 
 class CutsceneManager;
 class GameCore;
+class GardenManager;
 class MilestoneManager;
 class ModalDialogManager;
 class SceneLoader;
@@ -35,7 +36,7 @@ public:
 
     void Init(SceneLoader& sceneLoader, MilestoneManager& milestoneManager, GameCore& gameCore,
               ModalDialogManager& modalDialogManager, CutsceneManager& cutsceneManager,
-              InputBlocker::Factory& inputBlockerFactory);
+              const GardenManager& gardenManager, InputBlocker::Factory& inputBlockerFactory);
 
     Camera& MainCamera() const { return *_mainCamera; }
     Quillmere::CameraInputHandler& CameraInputHandler() const { return *_cameraInputHandler; }
@@ -110,6 +111,7 @@ private:
     GameCore* _gameCore = nullptr;
     ModalDialogManager* _modalDialogManager = nullptr;
     CutsceneManager* _cutsceneManager = nullptr;
+    const GardenManager* _gardenManager = nullptr;
     InputBlocker::Factory* _inputBlockerFactory = nullptr;
 
     SavedCameraState _garden{{-2.040039f, 0.4467417f}, 0.45f};

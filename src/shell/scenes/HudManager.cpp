@@ -17,8 +17,7 @@ bool Holds(const std::vector<std::string>& sceneNames, const std::string& sceneN
 void HudManager::SetHudElements(const std::vector<std::string>& targetHudElements) {
     const std::vector<std::string> before = std::exchange(_currentHudElements, targetHudElements);
     for (const std::string& scene : before) {
-        if (Holds(targetHudElements, scene)) continue;
-        if (!IsHidden() || _sceneLoader.IsSceneLoaded(scene)) UnloadHudElement(scene);
+        if (!Holds(targetHudElements, scene) && _sceneLoader.IsSceneLoaded(scene)) UnloadHudElement(scene);
     }
     if (IsHidden()) return;
     for (const std::string& scene : targetHudElements) {
@@ -71,7 +70,10 @@ void HudManager::Restart() {
 
 void HudManager::LoadHudElement(const std::string& sceneName) {
     _sceneLoader.AddSceneAsync(sceneName, [this, sceneName](bool success) {
-        if (!success) _log.Warning("hud scene {} failed to load!", sceneName);
+        if (!success) return _log.Warning("hud scene {} failed to load!", sceneName);
+        // The game scene may have changed meanwhile, and a scene cannot be removed while it loads.
+        if (!Holds(_currentHudElements, sceneName) && _sceneLoader.IsSceneLoaded(sceneName))
+            UnloadHudElement(sceneName);
     });
 }
 

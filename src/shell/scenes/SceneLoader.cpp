@@ -101,7 +101,7 @@ void SceneLoader::LoadCoreSceneAsync(SceneOperationResultHandler handler) {
 
 void SceneLoader::UnloadAllScenesAndReloadCoreSceneAsync(SceneOperationResultHandler handler) {
     if (std::exchange(_isRestarting, true)) return;
-    _run.Renew();
+    EndRun();
     OnSceneChangeStart.Clear();
     OnSceneChangeComplete.Clear();
     OnSceneAdded.Clear();
@@ -120,7 +120,7 @@ void SceneLoader::FinishRestart(const SceneOperationResultHandler& handler, bool
         _scenePile.clear();
     }
     _gameSceneStack = _settledStack;
-    _run.Renew();
+    EndRun();
     _isRestarting = false;
     Answer(handler, success);
 }
@@ -133,6 +133,8 @@ bool SceneLoader::IsGameScene(const SceneInfo* scene) const {
 SceneLoader::Stack SceneLoader::RouteTo(const SceneInfo& target) const {
     if (target.IsFoundationScene) return {&target};
     Stack route(_gameSceneStack.begin(), std::ranges::find(_gameSceneStack, &target));
+    // A cutscene ends when it is left, and its empty scene would be a dead end.
+    std::erase_if(route, [](const SceneInfo* scene) { return scene->SceneName == CUTSCENE_SCENE_NAME; });
     route.push_back(&target);
     return route;
 }

@@ -56,6 +56,7 @@ public:
     // Ends as a restart begins, and again just before its handler runs: no guard, callback or routine that is
     // bound to it reaches into the next run.
     Owner& CurrentRun() { return _run; }
+    void EndRun() { _run.Renew(); }
 
 private:
     using Stack = std::vector<const SceneInfo*>;

@@ -27,10 +27,7 @@ void CutsceneManager::PlayCutscene(const CutsceneData& cutsceneData) {
 
 void CutsceneManager::OnCustsceneComplete(bool isDisplayedAsOverlay) {
     if (!std::exchange(_isOnStage, false)) return;
-    const auto onClosed = _run.Bind([this](bool) {
-        _hudManager.ShowHiddenHudElements();
-        Finish();
-    });
+    const auto onClosed = _run.Bind([this](bool) { OnSceneClosed(); });
     isDisplayedAsOverlay ? _sceneLoader.RemoveSceneAsync(CUTSCENE_SCENE_NAME, onClosed)
                          : _sceneLoader.NavigateToPreviousSceneAsync(onClosed);
 }
@@ -53,7 +50,19 @@ void CutsceneManager::OnSceneOpened(bool success) {
         return;
     }
     _isOnStage = true;
+    _sceneChanges = _sceneLoader.OnSceneChangeComplete.Subscribe(this, &CutsceneManager::OnSceneChanged);
     _hudManager.HideHudElements(false);
+}
+
+// Going elsewhere takes a full-scene cutscene's scene away before it can report completion.
+void CutsceneManager::OnSceneChanged(const std::string& oldSceneName, const std::string& newSceneName) {
+    const bool wasLeft = oldSceneName == CUTSCENE_SCENE_NAME && newSceneName != CUTSCENE_SCENE_NAME;
+    if (wasLeft && std::exchange(_isOnStage, false)) OnSceneClosed();
+}
+
+void CutsceneManager::OnSceneClosed() {
+    _hudManager.ShowHiddenHudElements();
+    Finish();
 }
 
 // A refusal can come inside PlayCutscene, before the caller listens for the end.

@@ -48,6 +48,8 @@ private:
 
     void PlayNext();
     void OnSceneOpened(bool success);
+    void OnSceneChanged(const std::string& oldSceneName, const std::string& newSceneName);
+    void OnSceneClosed();
     Routine GiveUp();
     void Finish();
 
@@ -60,6 +62,7 @@ private:
     std::optional<std::string> _currentCutsceneID;
     bool _isOnStage = false;  // its scene is open and has not reported completion
     std::deque<Request> _waiting;
+    Subscription _sceneChanges;
     Lifetime _run;
 };
 

@@ -277,6 +277,19 @@ TEST_F(CameraControllerTest, LevelFourZoomsOutOnceItsDialogIsClosedEvenToAnImpos
     EXPECT_FALSE(IsBlocked());
 }
 
+TEST_F(CameraControllerTest, TheZoomOutWaitsForAFlowersDiscovery) {
+    LaunchAt(3);
+    Services().gardenManager.FlowerDiscoveredAnimationPlaying = true;
+    LevelUp();
+    AnswerDialog();
+    RunSeconds(3);
+    EXPECT_FALSE(Controller().Level4ZoomOutAnimationPlaying());
+
+    Services().gardenManager.FlowerDiscoveredAnimationPlaying = false;
+    RunSeconds(1.5);
+    EXPECT_TRUE(Controller().Level4ZoomOutAnimationPlaying());
+}
+
 TEST_F(CameraControllerTest, ARestartDuringTheZoomOutLeavesNothingHeld) {
     LaunchAt(3);
     LevelUp();

@@ -59,6 +59,14 @@ TEST_F(Dialogs, OneThatIsBeingOpenedSurvivesAHudHide) {
     EXPECT_EQ(answered, "a");
 }
 
+// The address sanitizer is the judge of this one.
+TEST_F(Dialogs, TheGameCanCloseWhileOneIsBeingOpened) {
+    Enqueue("a");
+    RunFrames(1);
+    ASSERT_TRUE(Manager().IsShowingDialog());
+    ASSERT_FALSE(engine.Scenes().FindScene(ModalDialogType::Generic));
+}
+
 TEST_F(Dialogs, AnErrorDropsTheQueueAndCoversTheDialogOnScreen) {
     Enqueue("a");
     Enqueue("b");

@@ -47,6 +47,15 @@ TEST_F(HudManagerTest, ShowsTheNewScenesHudWhenTheSceneChangedDuringAHide) {
     EXPECT_THAT(Settle(), ElementsAre("Map", "Status"));
 }
 
+TEST_F(HudManagerTest, AHudThatIsStillLoadingWhenTheSceneChangesDoesNotStay) {
+    Guard hide = hud.HideScoped(false);
+    RunFrames(1);
+    hide.Release();
+    hud.SetHudElements({"Status", "Map"});
+    RunFrames(1);
+    EXPECT_THAT(Settle(), ElementsAre("Map", "Status"));
+}
+
 TEST_F(HudManagerTest, AHideFromBeforeARestartCountsForNothing) {
     Guard stale = hud.HideScoped(false);
     loader.UnloadAllScenesAndReloadCoreSceneAsync([&](bool) { hud.Restart(); });

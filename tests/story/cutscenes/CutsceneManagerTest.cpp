@@ -68,5 +68,17 @@ TEST_F(CutsceneManagerTest, ARestartForgetsTheQueueAndTheListeners) {
     EXPECT_THAT(story, ElementsAre("A"));
 }
 
+TEST_F(CutsceneManagerTest, GoingElsewhereEndsAFullSceneOneAndNoWayLeadsBackToIt) {
+    for (const char* elsewhere : {"HiveScene", "Shop"}) {
+        cutscenes.PlayCutscene("A");
+        RunFrames(2);
+        GoTo(elsewhere);
+        EXPECT_THAT(std::exchange(story, {}), ElementsAre("A", "end"));
+        EXPECT_THAT(Settle(), ElementsAre(elsewhere, "Status"));
+    }
+    loader.NavigateToPreviousSceneAsync();
+    EXPECT_THAT(Settle(), ElementsAre("HiveScene", "Status"));
+}
+
 }  // namespace
 }  // namespace Quillmere
