@@ -8,8 +8,15 @@
 namespace Quillmere::ContentCheck {
 namespace {
 
-using Steps = std::vector<Step>;
 using enum Step::Kind;
+
+struct Steps {
+    std::vector<Step> all;
+
+    void Add(const Field& source, Step::Kind kind, IDs needs, ItemCollection cost, ItemCollection gives) {
+        all.push_back({source, kind, std::move(needs), std::move(cost), std::move(gives)});
+    }
+};
 
 constexpr const char* MERGE_TABLE = MilestoneManager::STARTING_HIVE_UPGRADE_ID;
 constexpr const char* ANY_GIFT = "a gift";
@@ -24,29 +31,21 @@ ItemCollection OneEach(const IDs& ids, ItemCollection amounts = {}) {
 
 void AddLevels(const Content& content, Steps& steps) {
     const Field start = content.levels[MilestoneManager::GetLevelIDForLevel(0)];
-    steps.push_back({start, Repeatable, {}, {}, OneEach({CurrencyType::Energy})});
-    steps.push_back(
-        {start,
-         Once,
-         {},
-         {},
-         OneEach({BeeManager::BEE_GARDENER_01, PRESET_FLOWER, MilestoneManager::CAMPAGIN_KICKOFF_ID})});
+    steps.Add(start, Repeatable, {}, {}, OneEach({CurrencyType::Energy}));
+    steps.Add(start, Once, {}, {},
+              OneEach({BeeManager::BEE_GARDENER_01, PRESET_FLOWER, MilestoneManager::CAMPAGIN_KICKOFF_ID}));
     std::string previous;
     for (const Field& level : content.levels) {
-        steps.push_back({level,
-                         Once,
-                         {previous, CurrencyType::XP},
-                         {},
-                         OneEach({level.ID()}, level["RewardItems"].Amounts())});
+        steps.Add(level, Once, {previous, CurrencyType::XP}, {},
+                  OneEach({level.ID()}, level["RewardItems"].Amounts()));
         previous = level.ID();
     }
 }
 
 void AddGarden(const Content& content, Steps& steps) {
-    for (const Field& bee : content.bees)
-        steps.push_back({bee, Once, {bee.ID()}, {}, OneEach({bee["Job"].Text()})});
+    for (const Field& bee : content.bees) steps.Add(bee, Once, {bee.ID()}, {}, OneEach({bee["Job"].Text()}));
     for (const Field& mine : content.mines)
-        steps.push_back({mine, Once, {}, mine["HarvestCost"].Amounts(), mine["HarvestReward"].Amounts()});
+        steps.Add(mine, Once, {}, mine["HarvestCost"].Amounts(), mine["HarvestReward"].Amounts());
 
     const auto& rarities = FlowerData::FLOWER_RARITY_LIST;
     for (const Field& flower : content.flowers) {
@@ -58,16 +57,12 @@ void AddGarden(const Content& content, Steps& steps) {
         } else if (IsAmong(rarities, rarity)) {
             yield.push_back(FlowerData::GenerateMergeableSeedItemID(rarity));
         }
-        steps.push_back({flower,
-                         Repeatable,
-                         {BeeData::JOB_ID_GARDENER},
-                         OneEach({flower.ID(), CurrencyType::Energy}),
-                         OneEach(yield)});
+        steps.Add(flower, Repeatable, {BeeData::JOB_ID_GARDENER},
+                  OneEach({flower.ID(), CurrencyType::Energy}), OneEach(yield));
 
         const Field price = flower["PurchaseCost"];
         if (!price.Entries().empty())
-            steps.push_back(
-                {price, Repeatable, {GARDEN_SHOP, flower.ID()}, price.Amounts(), OneEach({flower.ID()})});
+            steps.Add(price, Repeatable, {GARDEN_SHOP, flower.ID()}, price.Amounts(), OneEach({flower.ID()}));
     }
 }
 
@@ -82,22 +77,19 @@ IDs MergeResultsOf(const Content& content, const Field& item) {
 }
 
 void AddMergeTable(const Content& content, Steps& steps) {
-    steps.push_back({content.upgrades[MERGE_TABLE],
-                     Repeatable,
-                     {MERGE_TABLE},
-                     {},
-                     OneEach({HiveManager::HONEY_BUNDLE_ID, HiveManager::SEEDS_BUNDLE_ID,
-                              HiveManager::TUTORIAL_SEEDS_BUNDLE_ID, HiveManager::MAKESHIFT_BUNDLE_ID})});
+    steps.Add(content.upgrades[MERGE_TABLE], Repeatable, {MERGE_TABLE}, {},
+              OneEach({HiveManager::HONEY_BUNDLE_ID, HiveManager::SEEDS_BUNDLE_ID,
+                       HiveManager::TUTORIAL_SEEDS_BUNDLE_ID, HiveManager::MAKESHIFT_BUNDLE_ID}));
     for (const Field& bundle : content.bundles) {
         ItemCollection contents = OneEach({TOOL_PIECES.begin(), TOOL_PIECES.end()});
         for (const Field& selection : Content::SelectionsOf(bundle))
             contents = OneEach(selection.ItemIDs(), std::move(contents));
-        steps.push_back({bundle, Repeatable, {MERGE_TABLE}, OneEach({bundle.ID()}), contents});
+        steps.Add(bundle, Repeatable, {MERGE_TABLE}, OneEach({bundle.ID()}), contents);
     }
     for (const Field& item : content.items) {
         if (!content.IsMergeable(item.ID())) continue;
-        steps.push_back(
-            {item, Repeatable, {MERGE_TABLE}, OneEach({item.ID()}), OneEach(MergeResultsOf(content, item))});
+        steps.Add(item, Repeatable, {MERGE_TABLE}, OneEach({item.ID()}),
+                  OneEach(MergeResultsOf(content, item)));
     }
 }
 
@@ -107,13 +99,13 @@ void AddRecipe(const Field& recipe, IDs needs, Steps& steps) {
     IDs gives{recipe["ResultID"].Text()};
     if (link < chain.end() - 1) gives.push_back(link[1]);
     const bool isOnce = recipe["IsOneOff"].Flag() || link != chain.end();
-    steps.push_back({recipe, isOnce ? Once : Repeatable, std::move(needs), recipe["RequiredItems"].Amounts(),
-                     OneEach(gives)});
+    steps.Add(recipe, isOnce ? Once : Repeatable, std::move(needs), recipe["RequiredItems"].Amounts(),
+              OneEach(gives));
 }
 
 void AddCrafting(const Content& content, Steps& steps) {
     for (const auto& [bee, group] : HiveManager::BEE_CRAFTING_STATION_LOOKUP) {
-        if (content.bees.Has(bee)) steps.push_back({content.bees[bee], Once, {bee}, {}, OneEach({group})});
+        if (content.bees.Has(bee)) steps.Add(content.bees[bee], Once, {bee}, {}, OneEach({group}));
     }
     for (const Field& group : content.recipeGroups) {
         for (const std::string& id : group["StarterRecipes"].Texts())
@@ -130,25 +122,22 @@ IDs WayTo(const Content& content, const Field& place) {
 
 void AddVillage(const Content& content, Steps& steps) {
     for (const Field& section : content.sections) {
-        steps.push_back({section,
-                         Once,
-                         {section["UpgradeToken"].Text()},
-                         {},
-                         OneEach({section.ID()}, OneEach(section["Campaigns"].Texts()))});
+        steps.Add(section, Once, {section["UpgradeToken"].Text()}, {},
+                  OneEach({section.ID()}, OneEach(section["Campaigns"].Texts())));
     }
     for (const Field& building : content.buildings) {
         IDs opens = building["StartingRecipeGroups"].Texts();
         opens.push_back(building.ID());
-        steps.push_back({building, Once, WayTo(content, building), building["RebuildCost"].Amounts(),
-                         OneEach(opens, building["RebuildReward"].Amounts())});
+        steps.Add(building, Once, WayTo(content, building), building["RebuildCost"].Amounts(),
+                  OneEach(opens, building["RebuildReward"].Amounts()));
 
         const ItemCollection costs = building["CostForUpgrade"].Amounts();
         const IDs groups = building["RecipeGroupForUnlock"].Texts();
         const IDs tokens = building["RecipeGroupUpgradeToken"].Texts();
         for (std::size_t i = 0; i < std::min({costs.size(), groups.size(), tokens.size()}); ++i) {
             const Field upgrade = building["CostForUpgrade"];
-            steps.push_back({upgrade, Once, {building.ID()}, {costs[i]}, OneEach({tokens[i]})});
-            steps.push_back({upgrade, Once, {tokens[i]}, {}, OneEach({groups[i]})});
+            steps.Add(upgrade, Once, {building.ID()}, {costs[i]}, OneEach({tokens[i]}));
+            steps.Add(upgrade, Once, {tokens[i]}, {}, OneEach({groups[i]}));
         }
     }
 }
@@ -159,15 +148,12 @@ void AddStories(const Content& content, Steps& steps) {
         for (const std::string& id : campaign["ExpeditionList"].Texts()) {
             const Field story = content.stories[id];
             const bool canFail = story["BeePower"].Number() > BeeManager::STARTING_EXPLORER_BEE_POWER;
-            steps.push_back(
-                {story,
-                 canFail ? Risky : Once,
-                 {previous, BeeData::JOB_ID_EXPLORER, content.SectionOf(story["LocationID"].Text())},
-                 story["RequiredItems"].Amounts(),
-                 OneEach({id}, story["RewardItems"].Amounts())});
+            steps.Add(story, canFail ? Risky : Once,
+                      {previous, BeeData::JOB_ID_EXPLORER, content.SectionOf(story["LocationID"].Text())},
+                      story["RequiredItems"].Amounts(), OneEach({id}, story["RewardItems"].Amounts()));
             previous = id;
         }
-        steps.push_back({campaign, Once, {previous}, {}, OneEach({campaign["CampaignsOnComplete"].Text()})});
+        steps.Add(campaign, Once, {previous}, {}, OneEach({campaign["CampaignsOnComplete"].Text()}));
     }
 }
 
@@ -178,9 +164,9 @@ void AddSite(const Content& content, const Field& site, Steps& steps) {
     const std::vector<Field> levels = Content::LevelsOfSite(site);
     for (const Field& level : levels) {
         const std::string id = level["ID"].Text();
-        steps.push_back(
-            {level, &level == &levels.back() ? Repeatable : Once, needs, level["RequiredItems"].Amounts(),
-             OneEach({id}, OneEach(level["BonusItems"].ItemIDs(), level["RewardItems"].Amounts()))});
+        steps.Add(level, &level == &levels.back() ? Repeatable : Once, needs,
+                  level["RequiredItems"].Amounts(),
+                  OneEach({id}, OneEach(level["BonusItems"].ItemIDs(), level["RewardItems"].Amounts())));
         needs = {id};
     }
 }
@@ -191,15 +177,11 @@ void AddFriend(const Content& content, const Field& forestFriend, Steps& steps) 
     for (const Field& level : levels) {
         const std::string id = level["ID"].Text();
         const Field errand = level["PostCutsceneStorylineRequest"];
-        steps.push_back(
-            {level,
-             Once,
-             needs,
-             {},
-             OneEach({id, level["PostCutsceneCampaignID"].Text()}, level["LevelReachedRewards"].Amounts())});
-        steps.push_back({errand, Once, {errand.Text()}, {}, {}});
-        if (&level == &levels.back())
-            steps.push_back({level, Repeatable, {id}, {}, level["VisitRewards"].Amounts()});
+        steps.Add(
+            level, Once, needs, {},
+            OneEach({id, level["PostCutsceneCampaignID"].Text()}, level["LevelReachedRewards"].Amounts()));
+        steps.Add(errand, Once, {errand.Text()}, {}, {});
+        if (&level == &levels.back()) steps.Add(level, Repeatable, {id}, {}, level["VisitRewards"].Amounts());
         needs = {id, ANY_GIFT};
     }
 }
@@ -208,13 +190,10 @@ void AddFriend(const Content& content, const Field& forestFriend, Steps& steps) 
 void AddGifts(const Content& content, Steps& steps) {
     for (const Field& item : content.items) {
         if (!content.IsGift(item.ID())) continue;
-        steps.push_back({item,
-                         Repeatable,
-                         {},
-                         OneEach({item.ID()}),
-                         OneEach({ANY_GIFT}, OneEach(item["ItemTypes"].Texts()))});
+        steps.Add(item, Repeatable, {}, OneEach({item.ID()}),
+                  OneEach({ANY_GIFT}, OneEach(item["ItemTypes"].Texts())));
     }
-    for (const Field& type : content.itemTypes) steps.push_back({type, Once, {type.ID()}, {}, {}});
+    for (const Field& type : content.itemTypes) steps.Add(type, Once, {type.ID()}, {}, {});
 }
 
 }  // namespace
@@ -230,7 +209,7 @@ std::vector<Step> StepsOf(const Content& content) {
     for (const Field& site : content.sites) AddSite(content, site, steps);
     for (const Field& forestFriend : content.friends) AddFriend(content, forestFriend, steps);
     AddGifts(content, steps);
-    return steps;
+    return std::move(steps.all);
 }
 
 }  // namespace Quillmere::ContentCheck
