@@ -2,6 +2,7 @@
 
 #include "core/lifecycle/LandingScene.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "garden/GardenComponents.h"
 #include "shell/ShellComponents.h"
 
 namespace Quillmere {
@@ -13,6 +14,7 @@ Game::Game(Engine& engine)
     ComponentRegistry& components = engine.Components();
     components.AddBehaviours<GameCoreView, LandingScene>();
     RegisterShellComponents(components);
+    RegisterGardenComponents(components);
 
     Scope& scope = engine.ApplicationScope();
     _logic.InstallBindings(scope);
