@@ -16,6 +16,7 @@ class BusyGame : public WithFriends<WithWorld<WithHive<GardenTest>>> {
 protected:
     BusyGame() {
         KeepTutorial();
+        ClearData("OverworldSectionData");
         AddData("OverworldSectionData", R"(
             {"ID": "MEADOW", "UpgradeToken": "UPGRADE_CLEARFOG_MEADOW", "Buildings": ["BUILDING_MILL"],
              "ExpeditionSites": ["SITE_GROVE"], "Campaigns": ["C_MEADOW"], "ForestFriends": ["FRIEND_OTTER"]})");

@@ -1,3 +1,4 @@
+#include "core/items/CurrencyType.h"
 #include "support/WithHive.h"
 #include "support/WithWorld.h"
 

@@ -1,3 +1,4 @@
+#include "core/items/CurrencyType.h"
 #include "support/GardenTest.h"
 #include "support/WithHive.h"
 #include "support/WithWorld.h"
@@ -60,7 +61,7 @@ protected:
         for (; count > 0; --count) Sow(SEED, {Garden().AllFlowers().size(), 0});
     }
     void Collect(Flower& flower) {
-        Skip(std::chrono::seconds(5));
+        Skip(std::chrono::seconds(10));
         flower.CollectRewards();
     }
     void TapBothCollectors() {
