@@ -1,21 +1,12 @@
 #include <boost/mp11/algorithm.hpp>
 
-#include "core/wiring/Game.h"
 #include "engine/ui/Dropdown.h"
-#include "support/EngineTest.h"
+#include "support/ShippedGameTest.h"
 
 namespace Quillmere {
 namespace {
 
-// The real game on the files it ships with.
-struct ShippedAssets : EngineTest {
-    Game game{engine};
-
-    ShippedAssets() {
-        random.values = {1};  // a new game without cutscenes
-        RunSeconds(1);
-    }
-
+struct ShippedAssets : ShippedGameTest {
     // The core scene's, and those of every list, the developers' scenes included.
     std::vector<std::string> SceneReferences() {
         std::vector<std::string> references{CORE_SCENE_NAME};

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "bake/Catalogue.h"
+#include "bake/ContactSheet.h"
 #include "engine/base/Error.h"
 
 namespace Quillmere::Bake {
@@ -20,6 +21,7 @@ std::vector<Path> PlainFiles(const Path& root) {
     std::erase_if(files, [&](const Path& file) {
         return file.extension() != ".json" || file.parent_path() != root / "Audio";
     });
+    if (const Path save = root / "SpecialSaveData.json"; exists(save)) files.push_back(save);
     for (const char* folder : {"Data", "Config", "Scenes", "Templates", "Animations", "Dialogue"}) {
         std::ranges::copy(FilesBelow(root / folder), std::back_inserter(files));
     }
@@ -38,6 +40,14 @@ bool Succeeds(std::vector<std::string> command) {
     return waitpid(child, &status, 0) == child && status == 0;
 }
 
+void Convert(const Path& svg, const Path& png) {
+    const Path unfinished = Path(png) += ".part";
+    if (!Succeeds({"rsvg-convert", "--output", unfinished, svg})) {
+        throw Error("{}: rsvg-convert failed", svg.string());
+    }
+    std::filesystem::rename(unfinished, png);
+}
+
 }  // namespace
 
 std::vector<std::string> Bakery::Run() {
@@ -54,6 +64,16 @@ std::vector<std::string> Bakery::Run() {
         }
     }
     return rendered;
+}
+
+void Bakery::RenderContactSheets(const Path& folder) const {
+    create_directories(folder);
+    for (const auto& [family, svg] : ContactSheets(Catalogue(_paths.sources / "Sprites"))) {
+        // rsvg-convert only follows a link that leads to the sheet's own folder, or below it.
+        const Path sheet = SvgOf(family + ".sheet");
+        WriteFile(sheet, svg);
+        Convert(sheet, folder / (family + ".png"));
+    }
 }
 
 std::vector<std::string> Bakery::BakePictures() {
@@ -81,18 +101,11 @@ void Bakery::RenderAll(const std::vector<std::string>& names) const {
     std::vector<std::future<void>> workers(std::max(1u, std::thread::hardware_concurrency()));
     for (auto& worker : workers) {
         worker = std::async(std::launch::async, [&] {
-            for (std::size_t i = next++; i < names.size(); i = next++) Render(names[i]);
+            for (std::size_t i = next++; i < names.size(); i = next++)
+                Convert(SvgOf(names[i]), PngOf(names[i]));
         });
     }
     for (auto& worker : workers) worker.get();
-}
-
-void Bakery::Render(const std::string& name) const {
-    const Path unfinished = PngOf(name) += ".part";
-    if (!Succeeds({"rsvg-convert", "--output", unfinished, SvgOf(name)})) {
-        throw Error("{}: rsvg-convert failed", SvgOf(name).string());
-    }
-    std::filesystem::rename(unfinished, PngOf(name));
 }
 
 void Bakery::Copy(const Path& from, const Path& to) {

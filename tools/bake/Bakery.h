@@ -21,11 +21,12 @@ public:
 
     // Returns the names of the pictures that it had to render.
     std::vector<std::string> Run();
+    // One PNG for each family of pictures, as the last run left them.
+    void RenderContactSheets(const Path& folder) const;
 
 private:
     std::vector<std::string> BakePictures();
     void RenderAll(const std::vector<std::string>& names) const;
-    void Render(const std::string& name) const;
     void Copy(const Path& from, const Path& to);
     Path PngOf(const std::string& name) const { return _paths.output / "Sprites" / (name + ".png"); }
     Path SvgOf(const std::string& name) const { return _paths.cache / (name + ".svg"); }

@@ -132,15 +132,17 @@ void HiveManager::TooltipSceneChange(const std::string& location) const {
     if (!location.empty()) OnTooltipSceneChange.Raise(location);
 }
 
-void HiveManager::TryToOpen(const ProcessedItemBundleData& processedItemBundleData) {
-    const auto bundle =
-        std::ranges::find(_queue, &processedItemBundleData, [](const auto& queued) { return &queued; });
-    if (bundle == _queue.end()) throw ArgumentError("That bundle is not in the queue.");
+void HiveManager::generateBundleContents(const ProcessedItemBundleData& processedItemBundleData,
+                                         const ItemBundleData& itemBundleData) {
+    RollContents(*FindQueued(processedItemBundleData), itemBundleData);
+}
 
+void HiveManager::TryToOpen(const ProcessedItemBundleData& processedItemBundleData) {
+    const auto bundle = FindQueued(processedItemBundleData);
     ItemCollection& contents = bundle->CurrentBundleContents;
     if (contents.empty() && bundle->BundleID != MAKESHIFT_BUNDLE_ID)
         generateBundleContents(*bundle, _dataStore.ItemBundleData().Get(bundle->BundleID));
-    for (ItemAmount& entry : std::views::reverse(contents)) Place(entry);
+    for (std::size_t count = contents.size(); count > 0; --count) Place(contents, count - 1);
     DropSpentEntries(*bundle);
     if (contents.empty()) _queue.erase(bundle);
     OnItemBundleOpened.Raise();
@@ -253,8 +255,13 @@ void HiveManager::UpgradeHive(const std::string& tokenID) {
     if (_hiveLevel < std::ssize(HIVE_UPGRADES)) ++_hiveLevel;
 }
 
-void HiveManager::generateBundleContents(ProcessedItemBundleData& bundle,
-                                         const ItemBundleData& itemBundleData) {
+HiveManager::BundleQueue::iterator HiveManager::FindQueued(const ProcessedItemBundleData& bundle) {
+    const auto found = std::ranges::find(_queue, &bundle, [](const auto& queued) { return &queued; });
+    if (found == _queue.end()) throw ArgumentError("That bundle is not in the queue.");
+    return found;
+}
+
+void HiveManager::RollContents(ProcessedItemBundleData& bundle, const ItemBundleData& itemBundleData) {
     ItemCollection contents;
     for (const ItemCollection* selection :
          {&itemBundleData.ItemSelection1, &itemBundleData.ItemSelection2, &itemBundleData.ItemSelection3}) {
@@ -278,16 +285,20 @@ void HiveManager::RollMiningItem(ItemCollection& contents) {
     ++_mineClearingItemsGivenToday;
 }
 
-bool HiveManager::Place(ItemAmount& entry) {
-    entry.Amount = _mergeTableGridManager.AddItems(entry.ItemID, entry.Amount, MergeTableItemOrigin::Bundle);
-    return entry.Amount == 0;
+bool HiveManager::Place(ItemCollection& contents, std::size_t index) {
+    // A copy: what a listener of the table gains meanwhile joins the makeshift bundle, and moves its entries.
+    const ItemAmount entry = contents[index];
+    const int left =
+        _mergeTableGridManager.AddItems(entry.ItemID, entry.Amount, MergeTableItemOrigin::Bundle);
+    contents[index].Amount = left;
+    return left == 0;
 }
 
 bool HiveManager::AddContentsFromItemBundle(ProcessedItemBundleData& bundle) {
     ItemCollection& contents = bundle.CurrentBundleContents;
     if (!bundle.IsPartialyOpened && contents.empty())
-        generateBundleContents(bundle, _dataStore.ItemBundleData().Get(bundle.BundleID));
-    while (!contents.empty() && Place(contents.back())) contents.pop_back();
+        RollContents(bundle, _dataStore.ItemBundleData().Get(bundle.BundleID));
+    while (!contents.empty() && Place(contents, contents.size() - 1)) contents.pop_back();
     return contents.empty();
 }
 

@@ -95,7 +95,10 @@ public:
     void TooltipSceneChange(const std::string& location) const;
 
     const BundleQueue& ProcessedItemBundleDataList() const { return _queue; }
-    // Takes a bundle of the queue, rolls it if it is still closed, and places all that finds room.
+    // Both take a bundle of the queue. The first rolls its contents anew; the second rolls them only if it is
+    // still closed, and places all that finds room.
+    void generateBundleContents(const ProcessedItemBundleData& processedItemBundleData,
+                                const ItemBundleData& itemBundleData);
     void TryToOpen(const ProcessedItemBundleData& processedItemBundleData);
 
     const ProcessedItemBundleData& HoneyProcessedItemBundleData() const { return _honey.bundle; }
@@ -135,10 +138,11 @@ private:
     void ApplyUpgradeTokens();
     void UpgradeHive(const std::string& tokenID);
 
-    void generateBundleContents(ProcessedItemBundleData& bundle, const ItemBundleData& itemBundleData);
+    BundleQueue::iterator FindQueued(const ProcessedItemBundleData& bundle);
+    void RollContents(ProcessedItemBundleData& bundle, const ItemBundleData& itemBundleData);
     void RollMiningItem(ItemCollection& contents);
     // False if some are left, which are then all that the entry holds.
-    bool Place(ItemAmount& entry);
+    bool Place(ItemCollection& contents, std::size_t index);
     // Stops at the first entry that does not fit. True when nothing is left.
     bool AddContentsFromItemBundle(ProcessedItemBundleData& bundle);
     void StartNextPeriod(Collector& collector);

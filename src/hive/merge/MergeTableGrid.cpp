@@ -211,7 +211,9 @@ void MergeTableGrid::ExecuteMerge(HexCoordinates origin, HexCoordinates target) 
     CountMergeChores(itemID, clusterSize, numNewItems > 1);
 
     int unplaced = AddItems(resultID, numNewItems, target, MergeTableItemOrigin::MergeResult);
-    unplaced += AddItems(itemID, numRemainingOldItems, MergeTableItemOrigin::MergeRemainder);
+    // The random cell may lie in a section that is cut off and nearly full. The merge itself has made room.
+    const int left = AddItems(itemID, numRemainingOldItems, MergeTableItemOrigin::MergeRemainder);
+    unplaced += AddItems(itemID, left, target, MergeTableItemOrigin::MergeRemainder);
     if (unplaced > 0) _log.Error("A merge had a nonzero item remainder!");
     _analyticsManager.LogEvent("MergeItemMerged", {{"MergeResultItemID", resultID}});
 }

@@ -67,6 +67,18 @@ TEST_F(HiveManagerTest, AQueuedBundleKeepsWhatFindsNoRoom) {
     EXPECT_EQ(Table().GetCountForItemID("ITEM_JAR"), 2);
 }
 
+TEST_F(HiveManagerTest, WhatArrivesWhileTheMakeshiftBundleIsPlacedStaysInIt) {
+    LaunchWith(SaveWith(1));
+    Gain({{"ITEM_FLOWER_COMMONa", 2}});
+    Lifetime listening;
+    for (const auto& tile : Table().AllHexTiles())
+        listening.Listen(tile->OnItemNewToTable, [this] { Gain({{"ITEM_DROP", 1}}); });
+
+    OpenLast();
+    EXPECT_EQ(Table().GetCountForItemID("ITEM_FLOWER_COMMONa"), 2);
+    EXPECT_THAT(Queue(), ElementsAre("BUNDLE_MAKESHIFT ITEM_DROP:1 ITEM_DROP:1"));
+}
+
 TEST_F(HiveManagerTest, ACollectorWaitsAgainOnlyOnceAllIsPlacedAndTutorialSeedsAreNotKept) {
     LaunchWith(SaveWith(5));
     LeaveRoomFor(1);

@@ -104,6 +104,18 @@ TEST_F(MergeTableTest, NoItemIsLostToAFailedMergeOrAnOutdatedMove) {
     EXPECT_EQ(Board(), "Jrrr. ..... .....");
 }
 
+TEST_F(MergeTableTest, AMergesRemainderIsNotLostToASectionThatIsCutOff) {
+    Relaunch();
+    std::vector<glm::ivec2> unlocked{{4, -1}};
+    for (int index = 0; index < 9; ++index) unlocked.emplace_back(index % 3, index / 3 - 1);
+    Table().InitialiseGrid(unlocked, {{BASE_TABLE, unlocked}});
+
+    Lay("ddd.. ddd.. d....");
+    random.ranges = {2};
+    Drag({0, -1}, {1, -1});
+    EXPECT_EQ(Board(), ".Jd.d .J... .....");
+}
+
 TEST_F(MergeTableTest, WhatDoesNotMergeIsCollectedAndWhatIsWorthANectarCanBeCleared) {
     Lay("dJC.. ..... .....");
     EXPECT_FALSE(Table().CalculateClear({1, -1}));

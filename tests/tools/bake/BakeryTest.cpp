@@ -30,11 +30,10 @@ protected:
         WriteFile(_root / "in/Sprites/UI/catalogue.xml",
                   fmt::format("<Catalogue density='2' pixelsPerUnit='100'>\n{}</Catalogue>", entries));
     }
-    std::vector<std::string> Bake() {
-        return Bakery({_root / "in", _root / "Font.ttf", _root / "out", _root / "cache"}).Run();
-    }
+    std::vector<std::string> Bake() { return _bakery.Run(); }
 
     Path _root = mkdtemp((testing::TempDir() + "bake XXXXXX").data());
+    Bakery _bakery{{_root / "in", _root / "Font.ttf", _root / "out", _root / "cache"}};
 };
 
 TEST_F(BakeryTest, DescribesListedAndUnlistedPictures) {
@@ -75,6 +74,15 @@ TEST_F(BakeryTest, RemovesWhatHasLostItsSourceButNoSound) {
     EXPECT_THAT(FilesBelow(_root / "out"),
                 ElementsAre(_root / "out/Audio/c.ogg", _root / "out/Fonts/Font.ttf",
                             _root / "out/Sprites/index.json"));
+}
+
+TEST_F(BakeryTest, RendersAContactSheetForEachTopFolder) {
+    for (const char* name : {"Logo", "Items/Jam & Bread", "Items/Jars/Tall"}) WriteSvg(name, "");
+    Bake();
+    _bakery.RenderContactSheets(_root / "sheets");
+    EXPECT_THAT(
+        FilesBelow(_root / "sheets"),
+        ElementsAre(_root / "sheets/Items.png", _root / "sheets/Sprites.png", _root / "sheets/UI.png"));
 }
 
 TEST_F(BakeryTest, ErrorsNameFileAndLine) {
