@@ -32,6 +32,7 @@
 #include "shell/widgets/UISpinner.h"
 #include "shell/widgets/YieldItem.h"
 #include "story/cutscenes/CutsceneManager.h"
+#include "story/tutorial/TutorialManager.h"
 
 namespace Quillmere {
 

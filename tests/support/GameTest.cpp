@@ -8,6 +8,7 @@ namespace Quillmere {
 namespace {
 
 constexpr int SETTLING_FRAMES = 10;
+constexpr TutorialManagerSaveData TUTORIAL_OVER{{.CurrentIndex = std::numeric_limits<int>::max()}};
 constexpr const char* SCENE_COLLECTION = "Config/SceneCollection.json";
 constexpr const char* BARE_DIALOG = "<Canvas order='50'><BareDialogView/></Canvas>";
 
@@ -48,10 +49,7 @@ GameTest::GameTest() {
     WriteScene("GardenScene", "");
     engine.Components().AddBehaviours<BareDialogView>();
     const auto scenes = Json::FromText<SceneCollection>(assets.Read(SCENE_COLLECTION).value(), "");
-    for (const SceneInfo& dialog : scenes.ModalDialogScenes) {
-        assets.Write(fmt::format("Scenes/{}.xml", dialog.SceneReference),
-                     fmt::format("<Scene name='{}'>{}</Scene>", dialog.SceneName, BARE_DIALOG));
-    }
+    for (const SceneInfo& dialog : scenes.ModalDialogScenes) AddBareDialog(dialog.SceneName);
 }
 
 void GameTest::AddData(const std::string& file, std::string_view records) {
@@ -80,11 +78,20 @@ void GameTest::AddBee(const std::string& id, const std::string& name, const std:
 }
 
 void GameTest::AddBareDialog(const std::string& dialogType) {
+    ListScene({.SceneReference = dialogType, .SceneName = dialogType}, BARE_DIALOG);
+}
+
+void GameTest::AddBareScene(const std::string& name, bool isFoundation) {
+    ListScene({.SceneReference = name, .SceneName = name, .IsFoundationScene = isFoundation}, "");
+}
+
+// It takes the place of the game's own scene of that name, if there is one.
+void GameTest::ListScene(const SceneInfo& scene, std::string_view elements) {
     auto scenes = Json::FromText<SceneCollection>(assets.Read(SCENE_COLLECTION).value(), "");
-    if (scenes.Find(dialogType)) return;
-    scenes.ModalDialogScenes.push_back({.SceneReference = dialogType, .SceneName = dialogType});
+    if (!scenes.Find(scene.SceneName)) scenes.GameWorldScenes.push_back(scene);
     assets.Write(SCENE_COLLECTION, Json::ToText(scenes));
-    WriteScene(dialogType, BARE_DIALOG);
+    assets.Write(fmt::format("Scenes/{}.xml", scenes.Get(scene.SceneName).SceneReference),
+                 fmt::format("<Scene name='{}'>{}</Scene>", scene.SceneName, elements));
 }
 
 void GameTest::WriteData(const std::string& file) {
@@ -109,6 +116,9 @@ PlayerSaveData GameTest::SaveWith(int level, const ItemCollection& currencies) {
 
 void GameTest::Launch() {
     _game.emplace(engine);
+    if (!_keepsTutorial) {
+        Services().playerState.AddLoadListener([this] { Services().tutorialManager.Setup(TUTORIAL_OVER); });
+    }
     RunFrames(SETTLING_FRAMES);
 }
 

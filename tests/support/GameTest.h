@@ -11,7 +11,8 @@ namespace Quillmere {
 // Unless it says otherwise there are the five currencies and the levels 0 to 12, of which level 0 takes no
 // experience and each other one 10; energy comes back by 1, or rapidly by 4, every 120 seconds up to 100; and
 // a new game has no cutscenes. The one bee is Beatrice, the starting gardener, and a harvest takes 3 seconds.
-// Level 1 starts the campaign C001, whose one story is STORY_FIRST.
+// Level 1 starts the campaign C001, whose one story is STORY_FIRST. The tutorial is over, whatever the save
+// says.
 class GameTest : public EngineTest {
 protected:
     GameTest();
@@ -25,6 +26,10 @@ protected:
                 const std::vector<BeeChoreData>& chores = {{"NURTURE_FLOWER", "", 2}});
     // Lists a dialog that the game has no scene for, with the bare layout that stands in for all the others.
     void AddBareDialog(const std::string& dialogType);
+    // Lists an empty scene, for the loader to go to or to add.
+    void AddBareScene(const std::string& name, bool isFoundation);
+    // Lets the tutorial run as the save has it, or from its start in a new game.
+    void KeepTutorial() { _keepsTutorial = true; }
     void WriteSave(const PlayerSaveData& save);
     // A save at that level, without cutscenes, that holds these currencies.
     static PlayerSaveData SaveWith(int level, const ItemCollection& currencies = {});
@@ -50,9 +55,11 @@ protected:
 
 private:
     void WriteData(const std::string& file);
+    void ListScene(const SceneInfo& scene, std::string_view elements);
 
     std::map<std::string, std::vector<std::string>> _data;
     std::optional<Game> _game;
+    bool _keepsTutorial = false;
 };
 
 }  // namespace Quillmere

@@ -10,7 +10,8 @@ namespace Quillmere {
 //   ITEM_PEAR   a SWEET FRUIT of 15 points      ITEM_FUDGE   a SWEET TREAT of 5
 //   ITEM_PEBBLE a STONE of 3                    ITEM_HUSK    a FRUIT of none
 // Each level is titled "Pal <level>", takes 40 points, and brings 2 ITEM_HUSK on a visit. Reaching level 1
-// pays 3 ITEM_PEBBLE and queues two notes; level 2 has the cutscene "Picnic" and an errand for ITEM_FUDGE.
+// pays 3 ITEM_PEBBLE and queues two notes; level 2 has the cutscene "Picnic", an errand for ITEM_FUDGE and
+// the campaign C_PICNIC.
 template <class Base = GameTest>
 class WithFriends : public Base {
 protected:
@@ -30,6 +31,8 @@ protected:
             {"ID": "ITEM_HUSK", "Name": "Husk", "Plural": "Husks", "ItemTypes": ["FRUIT"]})");
         this->AddData("ItemTypeTagData", R"({"ID": "FRUIT", "ItemTypeRequestText": "Bring some fruit"})");
         this->AddData("DiscoveryTokenData", R"({"ID": "DISCOVERY_HARE"})");
+        this->AddData("CampaignData", R"({"ID": "C_PICNIC", "ExpeditionList": ["STORY_PICNIC"]})");
+        this->AddData("ExpeditionData", R"({"ID": "STORY_PICNIC", "ExpeditionTime": 60, "BeePower": 50})");
         AddFriend(OTTER, "Otter");
         AddFriend(WREN, "Wren");
         AddFriend(TOAD, "Toad");
@@ -62,6 +65,7 @@ private:
         raw.Level01.LevelReachedRewards = {"ITEM_PEBBLE:3"};
         raw.Level01.VisitNotes = {"First note", "Second note"};
         raw.Level02.IntroCutscene = "Picnic";
+        raw.Level02.PostCutsceneCampaignID = "C_PICNIC";
         raw.Level02.PostCutsceneStorylineRequest = "ITEM_FUDGE";
         this->AddData("ForestFriendData", Json::ToText(raw));
     }

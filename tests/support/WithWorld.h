@@ -15,7 +15,7 @@ namespace Quillmere {
 //   SITE_POND    needs DISCOVERY_POND; power 50
 //   CLIFFS       opened by UPGRADE_CLEARFOG_CLIFFS; BUILDING_HUT, which needs DISCOVERY_HUT and costs nothing
 //   BUILDING_MILL  2 ITEM_PLANK rebuild it, for 3 HC and 1 ITEM_PLANK; GROUP_FLOUR, and for 4 nectar
-//   GROUP_BREAD
+//   GROUP_BREAD. The first lists RECIPE_SHELF, which costs 1 ITEM_PLANK and is not known yet.
 // The six explorers have 50 power each and are not owned yet.
 template <class Fixture>
 class WithWorld : public Fixture {
@@ -63,6 +63,10 @@ protected:
              "StartingRecipeGroups": ["GROUP_FLOUR"], "CostForUpgrade": ["ITEM_NECTAR:4"],
              "RecipeGroupForUnlock": ["GROUP_BREAD"], "RecipeGroupUpgradeToken": ["UPGRADE_OVEN"]},
             {"ID": "BUILDING_HUT", "RequiredDiscoverTokenID": "DISCOVERY_HUT"})");
+        this->AddData("RecipeData", R"(
+            {"ID": "RECIPE_SHELF", "ResultID": "ITEM_HC", "RequiredItems": ["ITEM_PLANK:1"]})");
+        this->AddData("RecipeGroupData", R"(
+            {"ID": "GROUP_FLOUR", "RecipeList": ["RECIPE_SHELF"]}, {"ID": "GROUP_BREAD"})");
     }
 
     ExpeditionManager& Expeditions() { return this->Services().expeditionManager; }

@@ -33,7 +33,7 @@ void LandingScene::HandleGameLoaded() {
 // here.
 Routine LandingScene::OpenGameScene() {
     while (_cutsceneManager->IsCutscenePlaying()) co_await NextFrame();
-    _sceneLoader->NavigateToSceneAsync("GardenScene");
+    _sceneLoader->NavigateToSceneAsync(GARDEN_SCENE_NAME);
 }
 
 }  // namespace Quillmere

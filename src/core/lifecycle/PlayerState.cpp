@@ -33,6 +33,7 @@ void PlayerState::LoadState() {
     game.gardenManager.Setup(garden);
     game.audioController.Setup(save.AudioControllerSaveData);
     game.collectionUIInformation.Setup(save.CollectionUISaveData);
+    game.tutorialManager.Setup(save.TutorialManagerSaveData);
 
     _onLoadComplete.Raise();
     _hasLoaded = true;
@@ -57,6 +58,7 @@ PlayerSaveData PlayerState::GatherSaveData() const {
         .EnergyManagerSaveData = game.energyManager.GetSaveData(),
         .CutsceneManagerSaveData = game.cutsceneManager.GetSaveData(),
         .HapticsFeedSaveData = game.hapticFeedbackManager.GetSaveData(),
+        .TutorialManagerSaveData = game.tutorialManager.GetSaveData(),
         .AudioControllerSaveData = game.audioController.GetSaveData(),
         .CollectionUISaveData = game.collectionUIInformation.GetSaveData(),
         .ShouldGiveResetCompensation = _shouldGiveResetCompensation,
@@ -65,6 +67,8 @@ PlayerSaveData PlayerState::GatherSaveData() const {
 
 void PlayerState::Restart() {
     GlobalLogicInstaller& game = _services;
+    game.notificationManager.Restart();
+    game.platformPermissionManager.Restart();
     game.hudManager.Restart();
     game.gardenManager.Restart();
     game.hiveManager.Restart();
@@ -75,6 +79,7 @@ void PlayerState::Restart() {
     game.beeManager.Restart();
     game.energyManager.Restart();
     game.modalDialogManager.Restart();
+    game.tutorialManager.Restart();
     game.audioController.Restart();
     game.collectionUIInformation.Restart();
     game.cutsceneManager.Restart();

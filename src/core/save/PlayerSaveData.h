@@ -13,6 +13,7 @@
 #include "shell/audio/AudioControllerSaveData.h"
 #include "shell/device/HapticFeedbackSaveData.h"
 #include "story/cutscenes/CutsceneManagerSaveData.h"
+#include "story/tutorial/TutorialManagerSaveData.h"
 #include "world/expeditions/ExpeditionManagerSaveData.h"
 #include "world/friends/ForestFriendManagerSaveData.h"
 #include "world/overworld/OverworldManagerSaveData.h"
@@ -42,6 +43,7 @@ struct PlayerSaveData {
     Quillmere::EnergyManagerSaveData EnergyManagerSaveData;
     Quillmere::CutsceneManagerSaveData CutsceneManagerSaveData;
     HapticFeedbackSaveData HapticsFeedSaveData;
+    Quillmere::TutorialManagerSaveData TutorialManagerSaveData;
     Quillmere::AudioControllerSaveData AudioControllerSaveData;
     CollectionUIInformationSaveData CollectionUISaveData;
     bool ShouldGiveResetCompensation = false;
@@ -51,6 +53,7 @@ BOOST_DESCRIBE_STRUCT(PlayerSaveData, (),
                        HiveManagerSaveData, OverworldManagerSaveData, ForestFriendManagerSaveData,
                        MilestoneManagerSaveData, ExpeditionManagerSaveData, BeeManagerSaveData,
                        EnergyManagerSaveData, CutsceneManagerSaveData, HapticsFeedSaveData,
-                       AudioControllerSaveData, CollectionUISaveData, ShouldGiveResetCompensation))
+                       TutorialManagerSaveData, AudioControllerSaveData, CollectionUISaveData,
+                       ShouldGiveResetCompensation))
 
 }  // namespace Quillmere

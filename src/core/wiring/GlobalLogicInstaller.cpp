@@ -12,7 +12,7 @@ void GlobalLogicInstaller::InstallBindings(Scope& scope) {
                   hiveManager, recipeManager, forestFriendManager, overworldManager, cutsceneManager,
                   milestoneManager, expeditionManager, deviceManager, viewContextManager, energyManager,
                   mergeTableGridManager, analyticsManager, audioController, hapticFeedbackManager,
-                  mergeTableHelper, collectionUIInformation);
+                  mergeTableHelper, tutorialManager, collectionUIInformation);
     scope.BindAll(timerFactory, flowerFactory, mineFactory, treeFactory, beeFactory, forestFriendFactory,
                   storyFactory, siteFactory, campaignFactory);
     scope.Bind(device.system);
@@ -22,8 +22,10 @@ void GlobalLogicInstaller::Initialize() {
     _restartRequests = eventBus.AddListener(GlobalEventType::RestartGame, [this] { gameCore.RestartGame(); });
 
     gameCore.Initialize();
+    notificationManager.Initialize();
     analyticsManager.Initialize();
     facebookManager.Initialize();
+    platformPermissionManager.Initialize();
 
     engine.AddTicker([this] { modalDialogManager.Tick(); });
     engine.AddTicker([this] {

@@ -29,12 +29,16 @@
 #include "shell/device/AnalyticsManager.h"
 #include "shell/device/DeviceManager.h"
 #include "shell/device/FacebookManager.h"
+#include "shell/device/NotificationManager.h"
+#include "shell/device/PlatformPermissionManager.h"
 #include "shell/device/ReviewPromptManager.h"
 #include "shell/dialogs/ModalDialogManager.h"
 #include "shell/scenes/HudManager.h"
 #include "shell/scenes/SceneLoader.h"
 #include "shell/scenes/ViewContextManager.h"
 #include "story/cutscenes/CutsceneManager.h"
+#include "story/tutorial/TutorialManager.h"
+#include "story/tutorial/TutorialServices.h"
 #include "world/expeditions/ExpeditionManager.h"
 #include "world/friends/ForestFriendManager.h"
 #include "world/overworld/OverworldManager.h"
@@ -84,12 +88,20 @@ struct GlobalLogicInstaller {
                             device.random,
                             log};
     RecipeManager recipeManager{dataStore, inventory, analyticsManager, milestoneManager, beeManager, log};
-    ForestFriendManager forestFriendManager{dataStore,        inventory,       modalDialogManager,
-                                            timeManager,      cutsceneManager, analyticsManager,
-                                            milestoneManager, device.random};
-    OverworldManager overworldManager{dataStore,          inventory,        cutsceneManager,
-                                      modalDialogManager, analyticsManager, campaignFactory,
-                                      siteFactory,        gameCore,         log};
+    ForestFriendManager forestFriendManager{dataStore,        inventory,         modalDialogManager,
+                                            timeManager,      cutsceneManager,   analyticsManager,
+                                            milestoneManager, expeditionManager, device.random};
+    OverworldManager overworldManager{dataStore,
+                                      inventory,
+                                      cutsceneManager,
+                                      modalDialogManager,
+                                      analyticsManager,
+                                      campaignFactory,
+                                      forestFriendFactory,
+                                      siteFactory,
+                                      recipeManager,
+                                      gameCore,
+                                      log};
     CutsceneManager cutsceneManager{sceneLoader, hudManager, engine.Routines(), log};
     MilestoneManager milestoneManager{dataStore,       inventory,         modalDialogManager,
                                       cutsceneManager, analyticsManager,  reviewPromptManager,
@@ -101,6 +113,9 @@ struct GlobalLogicInstaller {
     MergeTableGridManager mergeTableGridManager{
         itemManager,      mergeTableHelper, hapticFeedbackManager, hiveManager,
         analyticsManager, beeManager,       device.random,         log};
+    NotificationManager notificationManager{gameCore,    expeditionManager,   hiveManager,
+                                            inventory,   config.energyTuning, energyManager,
+                                            timeManager, device.clock,        device.notifier};
     AnalyticsManager analyticsManager{device.telemetry, engine.Routines(), log};
     ReviewPromptManager reviewPromptManager{modalDialogManager, analyticsManager, config.webPages,
                                             device.system, engine.Routines()};
@@ -108,8 +123,10 @@ struct GlobalLogicInstaller {
                                     log};
     HapticFeedbackManager hapticFeedbackManager{device.vibrator, config.hapticFeedbackSounds};
     MergeTableHelper mergeTableHelper{dataStore};
+    TutorialManager tutorialManager{tutorialServices, modalDialogManager};
     FacebookManager facebookManager{device.social};
     CollectionUIInformation collectionUIInformation{beeManager, gardenManager};
+    PlatformPermissionManager platformPermissionManager{milestoneManager, gameCore, device.system};
 
     Timer::Factory timerFactory{gameCore, timeManager, log};
     GardenServices gardenServices{dataStore, inventory, itemManager, beeManager, gardenManager, timerFactory};
@@ -124,6 +141,10 @@ struct GlobalLogicInstaller {
     ExpeditionStory::Factory storyFactory{expeditionServices};
     ExpeditionSite::Factory siteFactory{expeditionServices};
     ExpeditionCampaign::Factory campaignFactory{expeditionServices};
+    TutorialServices tutorialServices{gardenManager,    beeManager,        milestoneManager,
+                                      sceneLoader,      hiveManager,       mergeTableGridManager,
+                                      inventory,        expeditionManager, cutsceneManager,
+                                      analyticsManager, tutorialManager};
 
     GlobalLogicInstaller(Engine& engineToUse, const GlobalAssetInstaller& assets,
                          GlobalFactoryInstaller& factories);

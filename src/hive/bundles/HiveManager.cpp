@@ -13,8 +13,6 @@
 namespace Quillmere {
 namespace {
 
-constexpr const char* CRAFTING_PANEL_SCENE = "HiveCraftingPanel";
-
 bool IsAmong(const auto& ids, const std::string& id) {
     return std::ranges::find(ids, id) != ids.end();
 }
@@ -250,8 +248,8 @@ void HiveManager::ApplyUpgradeTokens() {
 void HiveManager::UpgradeHive(const std::string& tokenID) {
     if (tokenID == MilestoneManager::STARTING_HIVE_UPGRADE_ID) {
         _milestoneManager.SetRecipeToSeen(RecipeManager::HIVE_UPGRADE_RECIPE_ORDER[1]);
-        if (_sceneLoader.IsSceneLoaded(CRAFTING_PANEL_SCENE))
-            _sceneLoader.RemoveSceneAsync(CRAFTING_PANEL_SCENE);
+        if (_sceneLoader.IsSceneLoaded(HIVE_CRAFTING_PANEL_SCENE_NAME))
+            _sceneLoader.RemoveSceneAsync(HIVE_CRAFTING_PANEL_SCENE_NAME);
         _cutsceneManager.PlayCutscene("CUTSCENE_MERGE_INTRO", true);
     }
     if (_hiveLevel < std::ssize(HIVE_UPGRADES)) ++_hiveLevel;

@@ -53,7 +53,7 @@ void AudioController::Setup(const AudioControllerSaveData& saveData) {
     _listening.Listen(_cutsceneManager.OnCutsceneEnd,
                       [this] { Apply(AudioFor(_currentSceneName, DEFAULT_MUSIC)); });
 
-    _currentSceneName = "GardenScene";
+    _currentSceneName = GARDEN_SCENE_NAME;
     Apply(AudioFor(_currentSceneName, DEFAULT_MUSIC));
 }
 
@@ -87,8 +87,8 @@ AudioController::SceneAudioData AudioController::AudioFor(std::string_view scene
     constexpr SceneAudioData HIVE_STORY{CUTSCENE_MUSIC, "HiveSceneAmbience"};
     constexpr std::pair<std::string_view, SceneAudioData> TABLE[] = {
         {"LandingScene", {}},
-        {"GardenScene", {DEFAULT_MUSIC, "GardenSceneAmbience", 0.05f}},
-        {"HiveScene", {DEFAULT_MUSIC, "HiveSceneAmbience", 0.15f}},
+        {GARDEN_SCENE_NAME, {DEFAULT_MUSIC, "GardenSceneAmbience", 0.05f}},
+        {HIVE_SCENE_NAME, {DEFAULT_MUSIC, "HiveSceneAmbience", 0.15f}},
         {"HiveWorkshop", INDOORS},
         {"OverworldScene", {DEFAULT_MUSIC, "OverworldSceneAmbience", 0.25f}},
         {"ForestFriendLulu", INDOORS},

@@ -8,14 +8,10 @@
 #include "shell/dialogs/ModalDialogManager.h"
 #include "shell/scenes/SceneLoader.h"
 #include "story/cutscenes/CutsceneManager.h"
+#include "story/tutorial/TutorialManager.h"
 
 namespace Quillmere::inline CameraControl {
 namespace {
-
-constexpr const char* GARDEN_SCENE = "GardenScene";
-constexpr const char* OVERWORLD_SCENE = "OverworldScene";
-constexpr const char* HIVE_SCENE = "HiveScene";
-constexpr const char* HIVE_WORKSHOP_SCENE = "HiveWorkshop";
 
 constexpr float ZOOM_OUT_SECONDS_PER_UNIT = 3;
 
@@ -23,7 +19,8 @@ constexpr float ZOOM_OUT_SECONDS_PER_UNIT = 3;
 
 void CameraController::Init(SceneLoader& sceneLoader, MilestoneManager& milestoneManager, GameCore& gameCore,
                             ModalDialogManager& modalDialogManager, CutsceneManager& cutsceneManager,
-                            const GardenManager& gardenManager, InputBlocker::Factory& inputBlockerFactory) {
+                            const GardenManager& gardenManager, InputBlocker::Factory& inputBlockerFactory,
+                            const TutorialManager& tutorialManager) {
     _sceneLoader = &sceneLoader;
     _milestoneManager = &milestoneManager;
     _gameCore = &gameCore;
@@ -31,6 +28,7 @@ void CameraController::Init(SceneLoader& sceneLoader, MilestoneManager& mileston
     _cutsceneManager = &cutsceneManager;
     _gardenManager = &gardenManager;
     _inputBlockerFactory = &inputBlockerFactory;
+    _tutorialManager = &tutorialManager;
 }
 
 void CameraController::SetCameraBounds(WorldBounds& cameraBounds) {
@@ -191,16 +189,19 @@ Routine CameraController::Glide(glm::vec2 targetPoint) {
 }
 
 void CameraController::SaveCameraDefaults() {
-    _sceneCameraSettings[GARDEN_SCENE] = GardenCameraLocked() ? _gardenLock : _garden;
-    _sceneCameraSettings[OVERWORLD_SCENE] = _overworld;
-    _sceneCameraSettings[HIVE_SCENE] = _hive;
-    _sceneCameraSettings[HIVE_WORKSHOP_SCENE] = _hiveWorkshop;
+    _sceneCameraSettings[GARDEN_SCENE_NAME] = GardenCameraLocked() ? _gardenLock : _garden;
+    _sceneCameraSettings[OVERWORLD_SCENE_NAME] = _overworld;
+    _sceneCameraSettings[HIVE_SCENE_NAME] = _hive;
+    _sceneCameraSettings[HIVE_WORKSHOP_SCENE_NAME] = _hiveWorkshop;
 }
 
 void CameraController::HandleSceneChangeStart(const std::string& oldSceneName, const std::string&) {
+    // The tutorial's steps count on each scene's default view.
+    if (_tutorialManager->IsTutorialActive()) return;
+
     // When one change overtakes another, its "old" scene was never on screen.
     const bool wasShown = std::exchange(_hasAppliedSceneCameraSettings, false);
-    if (!wasShown || oldSceneName == HIVE_SCENE || oldSceneName == HIVE_WORKSHOP_SCENE) return;
+    if (!wasShown || oldSceneName == HIVE_SCENE_NAME || oldSceneName == HIVE_WORKSHOP_SCENE_NAME) return;
     _sceneCameraSettings[oldSceneName] = {GetNode().Position(), _currentZoom};
 }
 
@@ -216,8 +217,8 @@ void CameraController::ApplySceneCameraSettings(const std::string& sceneName) {
 }
 
 void CameraController::CheckIfZoomShouldBeLocked() {
-    _lockZoom = _sceneLoader->IsSceneLoaded(HIVE_WORKSHOP_SCENE) ||
-                (_sceneLoader->IsSceneLoaded(GARDEN_SCENE) && GardenCameraLocked());
+    _lockZoom = _sceneLoader->IsSceneLoaded(HIVE_WORKSHOP_SCENE_NAME) ||
+                (_sceneLoader->IsSceneLoaded(GARDEN_SCENE_NAME) && GardenCameraLocked());
 }
 
 void CameraController::HandlePlayerLevelChanged(int, int newLevel) {

@@ -16,6 +16,7 @@ class GardenManager;
 class MilestoneManager;
 class ModalDialogManager;
 class SceneLoader;
+class TutorialManager;
 
 inline namespace CameraControl {
 
@@ -36,7 +37,8 @@ public:
 
     void Init(SceneLoader& sceneLoader, MilestoneManager& milestoneManager, GameCore& gameCore,
               ModalDialogManager& modalDialogManager, CutsceneManager& cutsceneManager,
-              const GardenManager& gardenManager, InputBlocker::Factory& inputBlockerFactory);
+              const GardenManager& gardenManager, InputBlocker::Factory& inputBlockerFactory,
+              const TutorialManager& tutorialManager);
 
     Camera& MainCamera() const { return *_mainCamera; }
     Quillmere::CameraInputHandler& CameraInputHandler() const { return *_cameraInputHandler; }
@@ -113,6 +115,7 @@ private:
     CutsceneManager* _cutsceneManager = nullptr;
     const GardenManager* _gardenManager = nullptr;
     InputBlocker::Factory* _inputBlockerFactory = nullptr;
+    const TutorialManager* _tutorialManager = nullptr;
 
     SavedCameraState _garden{{-2.040039f, 0.4467417f}, 0.45f};
     SavedCameraState _gardenLock{{-0.8835822f, -0.3755833f}, 0};

@@ -14,6 +14,12 @@ class PlaceholderSceneAssistant;
 
 inline constexpr const char* CORE_SCENE_NAME = "CoreScene";
 inline constexpr const char* CUTSCENE_SCENE_NAME = "CutsceneScene";
+inline constexpr const char* GARDEN_SCENE_NAME = "GardenScene";
+inline constexpr const char* HIVE_SCENE_NAME = "HiveScene";
+inline constexpr const char* HIVE_WORKSHOP_SCENE_NAME = "HiveWorkshop";
+inline constexpr const char* OVERWORLD_SCENE_NAME = "OverworldScene";
+inline constexpr const char* HIVE_CRAFTING_PANEL_SCENE_NAME = "HiveCraftingPanel";
+inline constexpr const char* ITEM_PALETTE_SCENE_NAME = "ItemPalette";
 
 // One scene that the loader may open. Entries are compared by identity.
 struct SceneInfo {

@@ -10,6 +10,7 @@
 #include "shell/device/AnalyticsManager.h"
 #include "shell/dialogs/ModalDialogManager.h"
 #include "story/cutscenes/CutsceneManager.h"
+#include "world/expeditions/ExpeditionManager.h"
 
 namespace Quillmere {
 namespace {
@@ -36,7 +37,8 @@ ForestFriendManager::ForestFriendManager(const DataStore& dataStore, Inventory& 
                                          ModalDialogManager& modalDialogManager,
                                          const TimeManager& timeManager, CutsceneManager& cutsceneManager,
                                          AnalyticsManager& analyticsManager,
-                                         const MilestoneManager& milestoneManager, Random& random)
+                                         const MilestoneManager& milestoneManager,
+                                         ExpeditionManager& expeditionManager, Random& random)
     : _dataStore(dataStore),
       _inventory(inventory),
       _modalDialogManager(modalDialogManager),
@@ -44,6 +46,7 @@ ForestFriendManager::ForestFriendManager(const DataStore& dataStore, Inventory& 
       _cutsceneManager(cutsceneManager),
       _analyticsManager(analyticsManager),
       _milestoneManager(milestoneManager),
+      _expeditionManager(expeditionManager),
       _random(random) {}
 
 void ForestFriendManager::Setup(const ForestFriendManagerSaveData& saveData) {
@@ -160,6 +163,7 @@ void ForestFriendManager::CheckForLevelUp(const std::string& forestFriendID) {
         "ForsetFriendFriendshipLevelUp",
         {{"FriendID", forestFriendID}, {"Level", std::to_string(forestFriend.FriendshipLevel())}});
     const FriendshipLevelData& level = forestFriend.LevelData();
+    if (level.PostCutsceneCampaignID) _expeditionManager.AddCampaign(*level.PostCutsceneCampaignID);
     AnnounceLevel(forestFriend);
     _inventory.AddItems(level.LevelReachedRewards);
     std::ranges::copy(level.VisitNotes, std::back_inserter(forestFriend._visitNoteQueue));

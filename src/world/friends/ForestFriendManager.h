@@ -17,6 +17,7 @@
 namespace Quillmere {
 
 class CutsceneManager;
+class ExpeditionManager;
 class Inventory;
 class MilestoneManager;
 class ModalDialogManager;
@@ -54,7 +55,8 @@ public:
     ForestFriendManager(const DataStore& dataStore, Inventory& inventory,
                         ModalDialogManager& modalDialogManager, const TimeManager& timeManager,
                         CutsceneManager& cutsceneManager, AnalyticsManager& analyticsManager,
-                        const MilestoneManager& milestoneManager, Random& random);
+                        const MilestoneManager& milestoneManager, ExpeditionManager& expeditionManager,
+                        Random& random);
 
     // Restores the visits and the dates. The friends come back through their factory.
     void Setup(const ForestFriendManagerSaveData& saveData);
@@ -126,6 +128,7 @@ private:
     CutsceneManager& _cutsceneManager;
     AnalyticsManager& _analyticsManager;
     const MilestoneManager& _milestoneManager;
+    ExpeditionManager& _expeditionManager;
     Random& _random;
 
     ForestFriends _allForestFriends;

@@ -3,6 +3,7 @@
 #include "core/data/DataStore.h"
 #include "core/items/Inventory.h"
 #include "core/lifecycle/GameCore.h"
+#include "hive/crafting/RecipeManager.h"
 #include "shell/device/AnalyticsManager.h"
 #include "shell/dialogs/ModalDialogManager.h"
 #include "story/cutscenes/CutsceneManager.h"
@@ -13,14 +14,18 @@ OverworldManager::OverworldManager(const DataStore& dataStore, Inventory& invent
                                    CutsceneManager& cutsceneManager, ModalDialogManager& modalDialogManager,
                                    AnalyticsManager& analyticsManager,
                                    const ExpeditionCampaign::Factory& campaignFactory,
-                                   const ExpeditionSite::Factory& siteFactory, GameCore& gameCore, Log& log)
+                                   const ForestFriend::Factory& forestFriendFactory,
+                                   const ExpeditionSite::Factory& siteFactory,
+                                   const RecipeManager& recipeManager, GameCore& gameCore, Log& log)
     : _dataStore(dataStore),
       _inventory(inventory),
       _cutsceneManager(cutsceneManager),
       _modalDialogManager(modalDialogManager),
       _analyticsManager(analyticsManager),
       _campaignFactory(campaignFactory),
+      _forestFriendFactory(forestFriendFactory),
       _siteFactory(siteFactory),
+      _recipeManager(recipeManager),
       _gameCore(gameCore),
       _log(log) {}
 
@@ -124,7 +129,11 @@ AttentionLevel OverworldManager::GetAttentionLevelForBuilding(const std::string&
     if (!IsBuildingRebuilt(buildingID))
         return _inventory.HasAmount(building->RebuildCost) ? AttentionLevel::High : AttentionLevel::None;
     if (CanAffordAnUpgrade(*building)) return AttentionLevel::High;
-    return AttentionLevel::None;
+
+    AttentionLevel highest = AttentionLevel::None;
+    for (const std::string& groupID : GetListOfUnlockedRecipeGroupsForBuilding(buildingID))
+        highest = std::max(highest, _recipeManager.GetAttentionLevelForRecipeGroup(groupID));
+    return highest;
 }
 
 std::vector<std::string> OverworldManager::GetListOfUnlockedRecipeGroupsForBuilding(
@@ -180,6 +189,7 @@ bool OverworldManager::HoldsTokenOf(const OverworldSectionData& section) const {
 
 void OverworldManager::ProcessSectionUnlock(const OverworldSectionData& section) {
     for (const std::string& campaignID : section.Campaigns) _campaignFactory.Create(campaignID);
+    for (const std::string& friendID : section.ForestFriends) _forestFriendFactory.Create(friendID);
     for (const std::string& siteID : section.ExpeditionSites) _siteFactory.Create(siteID);
 }
 

@@ -9,6 +9,7 @@
 #include "core/lifecycle/IRestartable.h"
 #include "world/expeditions/ExpeditionCampaign.h"
 #include "world/expeditions/ExpeditionSite.h"
+#include "world/friends/ForestFriend.h"
 #include "world/overworld/OverworldBuildingData.h"
 #include "world/overworld/OverworldManagerSaveData.h"
 #include "world/overworld/OverworldSectionData.h"
@@ -16,6 +17,7 @@
 namespace Quillmere {
 
 class ModalDialogManager;
+class RecipeManager;
 
 // The rules of the map: which sections are open, and which buildings are discovered and rebuilt. It also
 // carries a won fog or discovery token from the expedition's panel to the map, which celebrates it.
@@ -48,7 +50,9 @@ public:
     OverworldManager(const DataStore& dataStore, Inventory& inventory, CutsceneManager& cutsceneManager,
                      ModalDialogManager& modalDialogManager, AnalyticsManager& analyticsManager,
                      const ExpeditionCampaign::Factory& campaignFactory,
-                     const ExpeditionSite::Factory& siteFactory, GameCore& gameCore, Log& log);
+                     const ForestFriend::Factory& forestFriendFactory,
+                     const ExpeditionSite::Factory& siteFactory, const RecipeManager& recipeManager,
+                     GameCore& gameCore, Log& log);
 
     // A token or a building that the game's data does not know throws KeyNotFoundError.
     void Setup(const OverworldManagerSaveData& saveData);
@@ -102,7 +106,9 @@ private:
     ModalDialogManager& _modalDialogManager;
     AnalyticsManager& _analyticsManager;
     const ExpeditionCampaign::Factory& _campaignFactory;
+    const ForestFriend::Factory& _forestFriendFactory;
     const ExpeditionSite::Factory& _siteFactory;
+    const RecipeManager& _recipeManager;
     GameCore& _gameCore;
     Log& _log;
 

@@ -223,6 +223,15 @@ TEST_F(CameraControllerTest, ScenesButTheHiveReopenAsTheyWereLeft) {
     }
 }
 
+TEST_F(CameraControllerTest, DuringTheTutorialEverySceneReopensAtItsDefault) {
+    KeepTutorial();
+    LaunchAt(4);
+    Controller().SnapToPoint({5, 5});
+    GoTo("OverworldScene");
+    GoTo("GardenScene");
+    EXPECT_THAT(Position(), IsAt(GARDEN));
+}
+
 TEST_F(CameraControllerTest, AWaitedPanEndsOnArrivalOrWhenThePlayerTakesOver) {
     LaunchAt(4);
     RoutineHandle pan = Controller().StartRoutine(Controller().AutoPanToPoint({100, 2}));

@@ -42,6 +42,15 @@ TEST(QuipData, SplitsAtItsOneBar) {
         EXPECT_THAT([&] { QuipData{text}; }, ThrowsWith<ArgumentError>("Data provided: \"" + text + '"'));
 }
 
+TEST_F(ForestFriendManagerTest, ALevelsCampaignStartsBeforeItsDialogIsRead) {
+    MakeFriend(OTTER);
+    const auto& campaigns = Services().expeditionManager.ExpeditionCampaigns();
+    Give("ITEM_PEAR");
+    EXPECT_FALSE(campaigns.contains("C_PICNIC"));
+    Give("ITEM_PEAR");
+    EXPECT_TRUE(campaigns.contains("C_PICNIC"));
+}
+
 TEST_F(ForestFriendManagerTest, MeetingAFriendPaysTheFirstLevelAtOnce) {
     const auto otter = Services().forestFriendFactory.Create(OTTER);
     Friends().CheckForLevelUp(OTTER);

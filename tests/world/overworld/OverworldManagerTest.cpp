@@ -64,6 +64,21 @@ TEST_F(OverworldManagerTest, ABuildingCallsWhenItsRebuildOrAnUpgradeIsAffordable
                 ElementsAre("GROUP_FLOUR", "GROUP_BREAD"));
 }
 
+TEST_F(OverworldManagerTest, ARebuiltBuildingCallsAsLoudlyAsItsRecipes) {
+    OpenMeadow();
+    Give("ITEM_PLANK", 2);
+    Overworld().RebuildBuilding(MILL);
+    Give("UPGRADE_OVEN");
+    Give("RECIPE_SHELF");
+    EXPECT_EQ(Overworld().GetAttentionLevelForBuilding(MILL), AttentionLevel::High);
+
+    Services().milestoneManager.SetRecipeToSeen("RECIPE_SHELF");
+    Services().recipeManager.CraftRecipe("RECIPE_SHELF");
+    EXPECT_EQ(Overworld().GetAttentionLevelForBuilding(MILL), AttentionLevel::None);
+    Give("ITEM_PLANK");
+    EXPECT_EQ(Overworld().GetAttentionLevelForBuilding(MILL), AttentionLevel::Low);
+}
+
 TEST_F(OverworldManagerTest, ARebuildChargesAndPaysOnce) {
     int unlocks = 0;
     listening.Listen(Overworld().OnBuildingUnlock, [&] { ++unlocks; });
