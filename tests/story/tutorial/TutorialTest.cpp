@@ -115,7 +115,10 @@ protected:
             case 21: return Work(Bed(0));
             case 23: return void(Recipes().CraftRecipe(FOG_RESEARCH));
             case 24: return GoTo(OVERWORLD_SCENE_NAME);
-            case 25: return void(SendOut("STORY_FOG", Explorers(1)));
+            case 25:
+                // A relaunch ends in the garden; the expedition pin is on the map.
+                GoTo(OVERWORLD_SCENE_NAME);
+                return void(SendOut("STORY_FOG", Explorers(1)));
             default:
                 const auto weeds = Services().mineFactory.Create("MINE_WEEDS", {0, 5});
                 weeds->Interact();
