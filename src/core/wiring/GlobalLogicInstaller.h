@@ -75,7 +75,7 @@ struct GlobalLogicInstaller {
     ItemManager itemManager{inventory};
     BeeManager beeManager{expeditionManager,  gardenManager, inventory,        itemManager, cutsceneManager,
                           modalDialogManager, dataStore,     analyticsManager, beeFactory};
-    GardenManager gardenManager{dataStore};
+    GardenManager gardenManager;
     HiveManager hiveManager{timeManager,
                             dataStore,
                             inventory,

@@ -1,6 +1,5 @@
 #include "garden/grid/GardenManager.h"
 
-#include "core/data/DataStore.h"
 #include "garden/plants/Flower.h"
 #include "garden/plants/Mine.h"
 #include "garden/plants/Tree.h"
@@ -139,7 +138,7 @@ bool GardenManager::GardenHasPartiallyHarvestedFlowers() const {
 }
 
 bool GardenManager::AddDiscovery(const std::string& flowerID) {
-    if (!_dataStore.FlowerData().Contains(flowerID)) throw KeyNotFoundError(flowerID);
+    // Kept even when no flower has the ID any more: a save is never refused for what it remembers.
     return _discoveredFlowerIDs.insert(flowerID).second;
 }
 

@@ -14,7 +14,6 @@
 
 namespace Quillmere {
 
-class DataStore;
 class Flower;
 class Mine;
 class ProgressableEntity;
@@ -41,8 +40,6 @@ public:
 
     // Set by the flower's view while a discovery is celebrated.
     bool FlowerDiscoveredAnimationPlaying = false;
-
-    explicit GardenManager(const DataStore& dataStore) : _dataStore(dataStore) {}
 
     // Restores the discoveries. The entities come back through their factories.
     void Setup(const GardenManagerSaveData& saveData);
@@ -93,7 +90,6 @@ private:
     static void RemoveAll(Entities<Entity>& entities);
     bool AddDiscovery(const std::string& flowerID);
 
-    const DataStore& _dataStore;
     Entities<Flower> _allFlowers;
     Entities<Tree> _allTrees;
     Entities<Mine> _allMines;

@@ -111,6 +111,16 @@ TEST_F(GardenManagerTest, ARestartLeavesWhatAViewStillHoldsInert) {
     EXPECT_EQ(Garden().AllFlowers().size(), 1u);
 }
 
+TEST_F(GardenManagerTest, KeepsEachSavedDiscoveryAsWrittenEvenOfAKindThatIsGone) {
+    PlayerSaveData save = SaveWith(1);
+    save.GardenManagerSaveData.DiscoveredFlowerIDs = {"FLOWER_GONE", "flower_daisy"};
+    WriteSave(save);
+    Launch();
+    EXPECT_TRUE(Services().playerState.HasLoaded());
+    EXPECT_FALSE(Garden().GetIsFlowerDiscovered("FLOWER_DAISY"));
+    EXPECT_THAT(Garden().GetSaveData().DiscoveredFlowerIDs, ElementsAre("FLOWER_GONE", "flower_daisy"));
+}
+
 TEST_F(GardenManagerTest, ASaveThatNamesWhatDoesNotExistStopsTheLoad) {
     const auto flowerWith = [](std::string_view fields) {
         return fmt::format(
@@ -124,7 +134,6 @@ TEST_F(GardenManagerTest, ASaveThatNamesWhatDoesNotExistStopsTheLoad) {
     const std::pair<std::string, std::string> cases[] = {
         {R"("GardenManagerSaveData": {"AllMinesSaveData": [{"EntityID": "a", "ItemID": "X"}]})",
          "Item ID (X) does not exist in Mine data."},
-        {R"("GardenManagerSaveData": {"DiscoveredFlowerIDs": ["FLOWER_X"]})", "FLOWER_X"},
         {flowerWith(R"("ProgressionData": {"CurrentElementIndex": -1})"), "no stage -1"},
         {flowerWith(R"("ProgressionData": {"CurrentElementIndex": 3})"), "no stage 3"},
         {flowerWith(R"("GridPosition": {"x": 2147483647})"), "outside the garden"},
