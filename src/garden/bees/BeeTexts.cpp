@@ -34,7 +34,8 @@ std::string ChoreLabel(const DataStore& dataStore, const std::string& choreID, c
     if (choreID == BeeManager::BEE_CHOREID_CLEAR_FLOWER)
         return flower ? fmt::format("Gather ‘{}’ Flowers", kind) : "Gather Flowers";
     if (choreID == BeeManager::BEE_CHOREID_COMPLETE_EXPEDITION)
-        return isAny ? "Complete Expeditions" : fmt::format("Complete {} Expeditions", kind);
+        return isAny ? "Complete Expeditions"
+                     : fmt::format("Complete {} Expeditions", ToTitleCase(detailArg));
     if (choreID == BeeManager::BEE_CHOREID_TRAVEL_TIME) return "Total Travel Time";
     if (choreID == BeeManager::BEE_CHOREID_COMPLETE_RESEARCH) return "Complete Research Projects";
     if (choreID == BeeManager::BEE_CHOREID_CRAFT_ITEM) return "Craft Items";

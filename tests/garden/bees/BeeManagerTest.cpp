@@ -132,6 +132,7 @@ TEST_F(BeeManagerTest, PutsChoresAndBonusesIntoWords) {
         {"HARVEST_FLOWER", "FLOWER_DAISY", "‘Collect’ from ‘Daisy’ Flowers"},
         {"CLEAR_FLOWER", "COMMON", "Gather Flowers"},
         {"COMPLETE_EXPEDITION", "SITE", "Complete Site Expeditions"},
+        {"COMPLETE_EXPEDITION", "FLOWER_DAISY", "Complete Flower_Daisy Expeditions"},
         {"MERGE_ITEM", "ITEM_BERRY", "Merge Berry"},
         {"MERGE_ITEM", "ITEM_X", "String not found for Chore ID"},
     };
