@@ -125,6 +125,25 @@ TEST_F(BeeManagerTest, ARankedGardenerEarnsBonusNectarEvenAcrossARelaunch) {
     EXPECT_EQ(restored->LastBeeInteractionID(), "");
 }
 
+TEST_F(BeeManagerTest, PowerAndTheNectarBonusGrowWithTheRankInSinglePrecision) {
+    Launch();
+    const int nectar[] = {2, 4, 6, 10, 12, 20, 100};
+    const std::vector<int> bonuses[] = {{0, 0, 0, 0, 0, 0, 0},
+                                        {1, 1, 1, 1, 2, 2, 10},
+                                        {1, 1, 2, 2, 3, 4, 20},
+                                        {1, 2, 2, 3, 4, 6, 31},
+                                        {1, 2, 3, 4, 5, 8, 40}};
+    for (int rank = 1; rank <= 5; ++rank) {
+        // A second bee under a known ID stays out of the colony, so each rank can be tried on its own.
+        const auto bee = Services().beeFactory.Create(BeeSaveData{.Rank = rank, .EntityID = BEATRICE});
+        EXPECT_EQ(bee->Power(), 25 * rank + 25);
+        std::vector<int> paid;
+        for (const int amount : nectar) paid.push_back(bee->GetBonusNectarForNectarAmount(amount));
+        EXPECT_EQ(paid, bonuses[rank - 1]) << "rank " << rank;
+    }
+    EXPECT_EQ(Bees().GetBee(BEATRICE).Rank(), 1);
+}
+
 TEST_F(BeeManagerTest, PutsChoresAndBonusesIntoWords) {
     Launch();
     const std::array<const char*, 3> labels[] = {
