@@ -112,6 +112,9 @@ TEST_F(BeeManagerTest, ClaimingEveryChoreRaisesTheRankUpToTheFifth) {
 }
 
 TEST_F(BeeManagerTest, ARankedGardenerEarnsBonusNectarEvenAcrossARelaunch) {
+    AddData("FlowerData", R"({"ID": "FLOWER_ROSE", "Rarity": "RARE", "Group": "FLOWER", "NurtureSteps": 1,
+        "NurtureCooldown": 10, "ItemPerHarvest": "ITEM_BERRY", "NectarPerHarvest": 2, "NumHarvests": 2,
+        "PetalsDropped": 1})");
     LaunchAtRank(4);
     EXPECT_EQ(Bees().GetBee(BEATRICE).GetBonusNectarForNectarAmount(100), 31);
     const auto daisy = Sow();
@@ -123,6 +126,12 @@ TEST_F(BeeManagerTest, ARankedGardenerEarnsBonusNectarEvenAcrossARelaunch) {
     restored->CollectRewards();
     EXPECT_EQ(Held("ITEM_NECTAR"), 2 + 1);
     EXPECT_EQ(restored->LastBeeInteractionID(), "");
+
+    // Only a reward that leads with nectar earns the bonus, and the bee is then kept for the next one.
+    const auto rose = Sow("FLOWER_ROSE", {1, 0});
+    Work(*rose, 2);
+    EXPECT_EQ(Held("ITEM_NECTAR"), 3 + 2);
+    EXPECT_EQ(rose->LastBeeInteractionID(), BEATRICE);
 }
 
 TEST_F(BeeManagerTest, PowerAndTheNectarBonusGrowWithTheRankInSinglePrecision) {
