@@ -86,6 +86,25 @@ TEST_F(BeeManagerTest, ABeeHasOneTaskAndIsFreedWhenItGoesAway) {
     EXPECT_THAT(Progress(), ElementsAre(0));
 }
 
+TEST_F(BeeManagerTest, ALoadPutsEachBeeBackToWorkAndAnnouncesItAgain) {
+    Launch();
+    const auto daisy = Sow();
+    Work(*daisy, 2);
+    StartWork(*daisy);
+    Services().playerState.SaveState();
+    Services().gameCore.RestartGame();
+    RunFrames(1);
+
+    std::vector<std::string> heard;
+    const auto harvests =
+        Bees().OnHarvestStart.Subscribe([&heard](const std::string& beeID, const std::string& taskID) {
+            heard.push_back(beeID + " " + taskID);
+        });
+    RunFrames(10);
+    EXPECT_THAT(heard, ElementsAre(fmt::format("{} {}", BEATRICE, daisy->EntityID())));
+    EXPECT_TRUE(Bees().GetBee(BEATRICE).HasTask());
+}
+
 TEST_F(BeeManagerTest, ClaimingEveryChoreRaisesTheRankUpToTheFifth) {
     AddBee(BEATRICE, "Beatrice", "GARDENER", {{"CRAFT_ITEM", "", 2}, {"TRAVEL_TIME", "", 1}});
     LaunchAtRank(4);
