@@ -117,6 +117,10 @@ void Expedition::CheckStart(const std::vector<std::string>& bees) const {
     if (IsInProgress())
         throw InvalidOperationError("Cannot start an expedition that is already in progress!");
     if (IsComplete()) throw InvalidOperationError("Cannot start an expedition that is already complete!");
+    if (!AssignedBees().empty()) {
+        throw InvalidOperationError(
+            "Cannot start an expedition that already has Bees assigned (must already be in progress)!");
+    }
     CheckParty(bees);
     for (const std::string& beeID : bees) {
         if (_services.beeManager.GetBee(beeID).HasTask())

@@ -42,8 +42,13 @@ void ExpeditionManager::Restart() {
 }
 
 void ExpeditionManager::Register(const std::shared_ptr<ExpeditionStory>& story) {
-    if (!_stories.try_emplace(story->ExpeditionID(), story).second) return story->Retire();
-    AddExpedition(story);
+    const std::string& id = story->ExpeditionID();
+    if (!_stories.try_emplace(id, story).second) return story->Retire();
+    _allExpeditions.try_emplace(id, story);
+    // A story is announced before its waiting result is queued, and a site after.
+    OnExpeditionCreated.Raise(id);
+    // Unless a listener has already destroyed it.
+    if (story->CanInteract()) Follow(story);
 }
 
 void ExpeditionManager::Register(const std::shared_ptr<ExpeditionCampaign>& campaign) {
@@ -52,7 +57,9 @@ void ExpeditionManager::Register(const std::shared_ptr<ExpeditionCampaign>& camp
 }
 
 void ExpeditionManager::Register(const std::shared_ptr<ExpeditionSite>& site) {
-    AddExpedition(site);
+    const std::string& id = site->ExpeditionID();
+    if (_allExpeditions.try_emplace(id, site).second) Follow(site);
+    OnExpeditionCreated.Raise(id);
 }
 
 void ExpeditionManager::RegisterExpeditionSite(const std::shared_ptr<ExpeditionSite>& site) {
@@ -74,7 +81,9 @@ void ExpeditionManager::Destroy(std::string id) {
 }
 
 std::shared_ptr<Expedition> ExpeditionManager::PeekCompleteExpeditions() const {
-    return _completeExpeditions.empty() ? nullptr : _allExpeditions.at(_completeExpeditions.front());
+    if (_completeExpeditions.empty()) return nullptr;
+    const auto found = _allExpeditions.find(_completeExpeditions.front());
+    return found == _allExpeditions.end() ? nullptr : found->second;
 }
 
 void ExpeditionManager::StartExpedition(Expedition& expedition, std::vector<std::string> expeditionBees) {
@@ -92,14 +101,10 @@ bool ExpeditionManager::DoesRequireAttention() const {
            std::ranges::any_of(_sites.values_container(), calls);
 }
 
-void ExpeditionManager::AddExpedition(const std::shared_ptr<Expedition>& expedition) {
-    const std::string& id = expedition->ExpeditionID();
-    if (_allExpeditions.try_emplace(id, expedition).second) {
-        if (expedition->IsComplete()) _completeExpeditions.push_back(id);
-        _run.Listen(expedition->OnExpeditionComplete,
-                    std::bind_front(&ExpeditionManager::OnExpeditionComplete, this));
-    }
-    OnExpeditionCreated.Raise(id);
+void ExpeditionManager::Follow(const std::shared_ptr<Expedition>& expedition) {
+    if (expedition->IsComplete()) _completeExpeditions.push_back(expedition->ExpeditionID());
+    _run.Listen(expedition->OnExpeditionComplete,
+                std::bind_front(&ExpeditionManager::OnExpeditionComplete, this));
 }
 
 void ExpeditionManager::OnExpeditionComplete(const std::string& expeditionID) {

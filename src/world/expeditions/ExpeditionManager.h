@@ -69,7 +69,8 @@ public:
     bool DoesRequireAttention() const;
 
 private:
-    void AddExpedition(const std::shared_ptr<Expedition>& expedition);
+    // Queues its result if one waits, and listens for the next.
+    void Follow(const std::shared_ptr<Expedition>& expedition);
     void OnExpeditionComplete(const std::string& expeditionID);
 
     const ExpeditionSite::Factory& _siteFactory;

@@ -55,8 +55,8 @@ void OverworldManager::Restart() {
     FogSectionTranstionPlayingID = DiscoveryAnimationPlayingID = DiscoverAnimationCutsceneExpeditionID = {};
     DiscoveryAnimationPlaying = DiscoverAnimationCutscene = SceneChangeViaTooltip = false;
 
+    // The map's view stops listening for fog itself, when its scene closes.
     OnBuildingUnlock.Clear();
-    FogSectionUnlocked.Clear();
     OnDiscoveringLocationUnlocked.Clear();
     for (auto* event : {&FogUnlockAnimationStarted, &FogUnlockAnimationFinished,
                         &OnDiscoverLocationAnimationStarted, &OnDiscoverLocationAnimationEnded})

@@ -96,6 +96,16 @@ TEST_F(ExpeditionManagerTest, PowerDecidesTheChancesAndTheRolls) {
 }
 
 TEST_F(ExpeditionManagerTest, ACampaignRepeatsALostStoryAndEndsInItsFollowUp) {
+    // Without a bee it is lost: its cost stays spent, and only the claim is logged.
+    random.values = {1};
+    TakeAnalytics();
+    Win("STORY_FOG", 0);
+    EXPECT_EQ(Held("ITEM_NECTAR"), 0);
+    EXPECT_EQ(Held("UPGRADE_CLEARFOG_MEADOW"), 0);
+    EXPECT_THAT(TakeAnalytics(), ElementsAre("ExpeditionStarted(ExpeditionID=STORY_FOG)",
+                                             "ExpeditionClaimed(ExpeditionID=STORY_FOG)"));
+    EXPECT_THAT(TakeHeard(), ElementsAre("start STORY_FOG", "end STORY_FOG", "-STORY_FOG", "+STORY_FOG"));
+    Services().inventory.AddAmount("ITEM_NECTAR", 5);
     Win("STORY_FOG", 1);
     OpenMeadow();
     TakeHeard();
@@ -157,6 +167,20 @@ TEST_F(ExpeditionManagerTest, AttentionNeedsTheCostAndFreeExplorersButNoDiscover
     Expeditions().AddCampaign("C002");
     SendOut("STORY_HILL", Explorers(1, 6));
     EXPECT_FALSE(Expeditions().DoesRequireAttention());
+}
+
+TEST_F(ExpeditionManagerTest, RestoredResultsWaitWithoutBeingAnnouncedAsNew) {
+    std::vector<std::string> waiting;
+    listening.Listen(Expeditions().OnExpeditionCreated, [&](const std::string& id) {
+        waiting.push_back(fmt::format("{} {}", id, Expeditions().CompleteExpeditions().size()));
+    });
+    TakeHeard();
+    Expeditions().Setup({{{0, "C002"}},
+                         {{{.ExpeditionID = "STORY_HILL", .IsComplete = true}}},
+                         {{{.ExpeditionID = "SITE_GROVE", .IsComplete = true}}}});
+    EXPECT_THAT(waiting, ElementsAre("STORY_HILL 0", "SITE_GROVE 2"));
+    EXPECT_THAT(TakeHeard(), ElementsAre("+STORY_HILL", "+C002", "+SITE_GROVE"));
+    EXPECT_EQ(Expeditions().PeekCompleteExpeditions()->ExpeditionID(), "STORY_HILL");
 }
 
 TEST_F(ExpeditionManagerTest, ARefusedStartChangesNothing) {
