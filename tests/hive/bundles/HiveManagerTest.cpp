@@ -154,9 +154,17 @@ TEST_F(HiveManagerTest, FlowerPoolsLastAWeekAndAnEmptyOneIsRebuilt) {
 }
 
 TEST_F(HiveManagerTest, TheFirstRepairHappensOnce) {
-    LaunchWith(SaveWith(1));
+    AddBareScene(HIVE_CRAFTING_PANEL_SCENE_NAME, false);
+    WriteSave(SaveWith(1));
+    Launch();
+    Services().sceneLoader.AddSceneAsync(HIVE_CRAFTING_PANEL_SCENE_NAME);
+    RunFrames(2);
+    ASSERT_TRUE(Services().sceneLoader.IsSceneLoaded(HIVE_CRAFTING_PANEL_SCENE_NAME));
+    UnlockAndVisitHive();
+    EXPECT_FALSE(Services().sceneLoader.IsSceneLoaded(HIVE_CRAFTING_PANEL_SCENE_NAME));
     EXPECT_THAT(TakeLogged(LogType::Info), testing::Contains(testing::HasSubstr("CUTSCENE_MERGE_INTRO")));
     EXPECT_TRUE(Services().milestoneManager.IsRecipeSeen("RESEARCH_HIVEUPGRADE_002"));
+    EXPECT_EQ(Hive().HiveLevel(), 1);
 
     Gain({{BASE_TABLE, 1}, {"UPGRADE_HIVE_002", 1}});
     Hive().SceneChangeViaTooltip = true;
