@@ -40,6 +40,7 @@ protected:
         Explore("STORY_FOG", 1);
         TendTheGarden();
         SendOut("STORY_MEADOW", Explorers(2));
+        Services().collectionUIInformation.MarkIDAsViewed(BEATRICE);
         Services().tutorialManager.Setup({{.CurrentIndex = 8, .CurrentStepProgress = 2}});
     }
 
@@ -56,6 +57,8 @@ protected:
         EXPECT_FALSE(game.beeManager.IfAnyGardenerBeeIsAvailable());
         EXPECT_TRUE(game.beeManager.DoesBeeHaveChoresToClaim(BEATRICE));
         EXPECT_EQ(game.hiveManager.ProcessedItemBundleDataList().size(), 3U);
+        EXPECT_TRUE(game.hiveManager.HasBeenVisted());
+        EXPECT_FALSE(game.hiveManager.GetSaveData().CurrentFlowerListCommon.empty());
         EXPECT_EQ(game.milestoneManager.GetRecipeNumUses("RECIPE_BUN"), 1);
         EXPECT_TRUE(game.expeditionManager.AllExpeditions().at("STORY_MEADOW")->IsInProgress());
         EXPECT_THAT(game.expeditionManager.CompleteExpeditions(), ElementsAre("STORY_FOG"));
@@ -64,6 +67,7 @@ protected:
         EXPECT_EQ(game.forestFriendManager.GetForestFriend(OTTER).ActiveRequests().size(), 1U);
         EXPECT_TRUE(game.forestFriendManager.PeekForestFriendVisitData());
         EXPECT_EQ(game.tutorialManager.MainTutorial()->CurrentStepProgress(), 2);
+        EXPECT_TRUE(game.collectionUIInformation.HasIDBeenViewed(BEATRICE));
         EXPECT_TRUE(game.energyManager.Timer());
     }
 
@@ -79,6 +83,8 @@ private:
 
     void FillTheHive() {
         UnlockAndVisitHive();
+        Hive().SetHasBeenVisted(true);
+        Hive().GetMergeResultItemID("ITEM_FLOWER_COMMONa");
         Hive().GiveHoneyBundle();
         Services().inventory.AddItems({{"BUNDLE_PICNIC", 2}, {"ITEM_DROP", 2}});
         Services().milestoneManager.SetRecipeToSeen("RECIPE_BUN");

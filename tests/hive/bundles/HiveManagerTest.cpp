@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "support/Throws.h"
 #include "support/WithHive.h"
 
@@ -41,7 +43,9 @@ protected:
 TEST_F(HiveManagerTest, BundlesAndMergeableItemsAreTakenInAtLoadAndAsTheyArrive) {
     PlayerSaveData save = SaveWith(1);
     save.InventoryCategories.Add("Item", {});
-    for (const char* id : {"ITEM_DROP", "ITEM_FLOWER_COMMONa", "ITEM_JAR"})
+    // The intake empties the category that it walks, here from its back half.
+    for (const char* id :
+         {"ITEM_JAR", "ITEM_030", "ITEM_031", "ITEM_032", "ITEM_DROP", "ITEM_FLOWER_COMMONa"})
         save.InventoryCategories.Get("Item").Set(id, 2);
     LaunchWith(save);
     Gain({{"BUNDLE_PICNIC", 2}, {"ITEM_DROP", 1}});
@@ -150,9 +154,17 @@ TEST_F(HiveManagerTest, FlowerPoolsLastAWeekAndAnEmptyOneIsRebuilt) {
 }
 
 TEST_F(HiveManagerTest, TheFirstRepairHappensOnce) {
-    LaunchWith(SaveWith(1));
+    AddBareScene(HIVE_CRAFTING_PANEL_SCENE_NAME, false);
+    WriteSave(SaveWith(1));
+    Launch();
+    Services().sceneLoader.AddSceneAsync(HIVE_CRAFTING_PANEL_SCENE_NAME);
+    RunFrames(2);
+    ASSERT_TRUE(Services().sceneLoader.IsSceneLoaded(HIVE_CRAFTING_PANEL_SCENE_NAME));
+    UnlockAndVisitHive();
+    EXPECT_FALSE(Services().sceneLoader.IsSceneLoaded(HIVE_CRAFTING_PANEL_SCENE_NAME));
     EXPECT_THAT(TakeLogged(LogType::Info), testing::Contains(testing::HasSubstr("CUTSCENE_MERGE_INTRO")));
     EXPECT_TRUE(Services().milestoneManager.IsRecipeSeen("RESEARCH_HIVEUPGRADE_002"));
+    EXPECT_EQ(Hive().HiveLevel(), 1);
 
     Gain({{BASE_TABLE, 1}, {"UPGRADE_HIVE_002", 1}});
     Hive().SceneChangeViaTooltip = true;
@@ -195,6 +207,39 @@ TEST_F(HiveManagerTest, ABusyHiveIsSavedLoadedAndSavedToTheSameBytes) {
     EXPECT_EQ(Json::ToText(Hive().GetSaveData()), saved);
     VisitHive();
     EXPECT_EQ(Json::ToText(Hive().GetSaveData()), saved);
+}
+
+// Old saves are read by these names, misspellings and all.
+TEST_F(HiveManagerTest, ItsSaveKeepsTheKeysThatOldSavesHold) {
+    LaunchWith(SaveWith(1));
+    Gain({{"ITEM_DROP", 1}});
+    std::vector<std::string> keys;
+    std::function<void(const nlohmann::ordered_json&, const std::string&)> walk =
+        [&](const nlohmann::ordered_json& json, const std::string& path) {
+            if (json.is_array() && !json.empty()) return walk(json.front(), path + "[].");
+            if (!json.is_object()) return;
+            for (const auto& member : json.items()) {
+                keys.push_back(path + member.key());
+                walk(member.value(), keys.back() + ".");
+            }
+        };
+    walk(nlohmann::ordered_json::parse(Json::ToText(Hive().GetSaveData())), "");
+    EXPECT_THAT(keys, testing::IsSupersetOf({"ProcessedItemBundleDataList.[].BundleID",
+                                             "ProcessedItemBundleDataList.[].IsPartialyOpened",
+                                             "ProcessedItemBundleDataList.[].CurrentBundleContents.[].ItemID",
+                                             "ProcessedItemBundleDataList.[].CurrentBundleContents.[].Amount",
+                                             "MergeMapManagerSaveData.AllHexTiles.[].ItemID",
+                                             "MergeMapManagerSaveData.AllHexTiles.[].GridPosition.x",
+                                             "MergeMapManagerSaveData.AllHexTiles.[].GridPosition.y"}));
+    std::erase_if(keys, [](const std::string& key) { return key.find('.') != std::string::npos; });
+    EXPECT_THAT(
+        keys,
+        ElementsAre("ProcessedItemBundleDataList", "HoneyProcessedItemBundleData",
+                    "SeedsProcessedItemBundleData", "LastTimeHoneyCollected", "LastTimeSeedsCollected",
+                    "LastTimeFlowerPoolDataReset", "CurrentFlowerListCommon", "CurrentFlowerListUncommon",
+                    "CurrentFlowerListRare", "CurrentFlowerListEpic", "CurrentFlowerListLegendary",
+                    "ProcessedUpgrades", "HasBeenVisted", "MineClearingItemsGivenToday", "CurrentDayID",
+                    "HiveLevel", "MergeMapManagerSaveData"));
 }
 
 TEST_F(HiveManagerTest, WildCountsInASaveDoNoHarmAndAWildLevelIsRefused) {

@@ -43,9 +43,13 @@ TEST_F(RecipeManagerTest, AOneOffRecipeGoesWithItsCraftIfItIsHeld) {
 }
 
 TEST_F(RecipeManagerTest, EachResearchLeadsToTheNextAndALoadCatchesUp) {
-    Hold({{BeeManager::BEE_CRAFTER_01, 1}, {"RESEARCH_HIVEUPGRADE_001", 1}, {"ITEM_NECTAR", 10}});
+    Hold({{BeeManager::BEE_CRAFTER_01, 1},
+          {"RESEARCH_HIVEUPGRADE_001", 1},
+          {"RESEARCH_HIVEUPGRADE_002", 1},
+          {"ITEM_NECTAR", 10}});
     Recipes().CraftRecipeAtStation("RESEARCH_HIVEUPGRADE_001", RESEARCH);
     EXPECT_THAT(Known(RESEARCH), ElementsAre("RESEARCH_HIVEUPGRADE_002"));
+    EXPECT_EQ(Held("RESEARCH_HIVEUPGRADE_002"), 1);
     EXPECT_EQ(Hive().HiveLevel(), 1);
     EXPECT_THAT(ChoreProgress(BeeManager::BEE_CRAFTER_01), ElementsAre(0, 0, 0, 1));
 
