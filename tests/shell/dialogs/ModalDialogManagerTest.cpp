@@ -31,6 +31,19 @@ TEST_F(Dialogs, ShowOneAtATimeByPriorityAndThenArrival) {
     EXPECT_FALSE(engine.Scenes().Find<InputBlocker>());
 }
 
+TEST_F(Dialogs, OnlyTheFirstOfTwoQuickAnswersCounts) {
+    std::vector<bool> results;
+    Manager().EnqueueDialog(
+        {.Buttons = {{"Yes"}, {"No"}}, .Callback = [&](bool result) { results.push_back(result); }});
+    Enqueue("b");
+    AnswerDialogInOneFrame({false, true});
+    EXPECT_THAT(results, testing::ElementsAre(false));
+
+    AnswerDialog();
+    EXPECT_EQ(answered, "b");
+    EXPECT_FALSE(ShownDialog());
+}
+
 TEST_F(Dialogs, WaitForEveryHoldEvenOneTakenAfterTheyWereQueued) {
     Enqueue("a");
     DialogHold first = Manager().Hold();
