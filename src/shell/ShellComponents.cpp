@@ -14,6 +14,7 @@
 #include "shell/dialogs/view/GenericModalDialogView.h"
 #include "shell/dialogs/view/LevelUpModalDialogView.h"
 #include "shell/dialogs/view/NewBeeModalDialogView.h"
+#include "shell/scenes/ExampleScene1Assistant.h"
 #include "shell/scenes/GuideTooltipSceneAssistant.h"
 #include "shell/scenes/HudManager.h"
 #include "shell/scenes/PlaceholderGameSceneAssistant.h"
@@ -38,7 +39,7 @@ namespace Quillmere {
 
 void RegisterShellComponents(ComponentRegistry& registry) {
     registry.AddBehaviours<CameraController, CameraInputHandler, WorldBounds>();
-    registry.AddBehaviours<PlaceholderGameSceneAssistant, WorshopSceneAssistant>();
+    registry.AddBehaviours<ExampleScene1Assistant, PlaceholderGameSceneAssistant, WorshopSceneAssistant>();
     registry.AddBehaviours<CanvasResizer, InputBlocker, PlaceholderSceneAssistant, ViewContextComponentUI>();
     registry.AddBehaviours<GuideTooltipSceneAssistant, PlaceholderUISceneAssistant, TooltipSceneAssistant>();
     registry.AddBehaviours<ErrorModalDialogView, ExampleUniqueModalDialogView, GenericImageBodyDialogView,

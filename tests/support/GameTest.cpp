@@ -161,8 +161,13 @@ std::optional<ModalDialog> GameTest::ShownDialog() {
 }
 
 void GameTest::AnswerDialog(bool result) {
+    AnswerDialogInOneFrame({result});
+}
+
+void GameTest::AnswerDialogInOneFrame(const std::vector<bool>& results) {
     if (!ShownDialog()) throw Error("No dialog is showing.");
-    ModalDialogButtonCallback(TopDialogView(engine.Scenes())->answer)(result);
+    const ModalDialogButtonCallback answer = TopDialogView(engine.Scenes())->answer;
+    for (const bool result : results) answer(result);
     RunFrames(1);
 }
 

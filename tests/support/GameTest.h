@@ -52,6 +52,8 @@ protected:
     std::optional<ModalDialog> ShownDialog();
     // Answers it and lets it close.
     void AnswerDialog(bool result = true);
+    // Answers it once for each result before a frame passes, as a quick second finger does.
+    void AnswerDialogInOneFrame(const std::vector<bool>& results);
 
 private:
     void WriteData(const std::string& file);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <boost/describe.hpp>
+
 #include <string>
 
 #include "engine/platform/Random.h"
@@ -7,6 +9,7 @@
 namespace Quillmere {
 
 enum class GrowStage { Seedling, Active, ReadyToClear };
+BOOST_DESCRIBE_ENUM(GrowStage, Seedling, Active, ReadyToClear)
 
 namespace GrowStageHelper {
 

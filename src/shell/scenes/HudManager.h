@@ -30,6 +30,10 @@ public:
 
     void Restart() override;
 
+    // While a building's interior or a friend's home is open, the status HUD offers only the way out.
+    bool InsideBuilding() const { return _insideBuilding; }
+    void SetInsideBuilding(bool insideBuilding) { _insideBuilding = insideBuilding; }
+
 private:
     bool IsHidden() const { return _hideHudReferences > 0; }
     void LoadHudElement(const std::string& sceneName);
@@ -40,6 +44,7 @@ private:
     std::vector<std::string> _currentHudElements;  // shown, or waiting for the hide to end
     std::vector<std::string> _spared;
     int _hideHudReferences = 0;
+    bool _insideBuilding = false;
     Subscription _turningAway;
 };
 

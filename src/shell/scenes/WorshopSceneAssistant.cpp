@@ -5,6 +5,14 @@
 
 namespace Quillmere {
 
+void WorshopSceneAssistant::OnCreate() {
+    _hudManager->SetInsideBuilding(true);
+}
+
+void WorshopSceneAssistant::OnDestroy() {
+    _hudManager->SetInsideBuilding(false);
+}
+
 Routine WorshopSceneAssistant::StartSequence() {
     while (!_gameCore->IsGameCoreReady()) co_await NextFrame();
     _gameCore->AddLoadListener(Bind(&WorshopSceneAssistant::HandleGameLoaded));

@@ -16,6 +16,8 @@ public:
     }
 
 private:
+    void OnCreate() override;
+    void OnDestroy() override;
     Routine StartSequence() override;
     void HandleGameLoaded();
 

@@ -27,6 +27,7 @@ void AttentionBadgeUI::ReadFields(Fields& fields) {
     fields.Require("attentionBadgeImage", _attentionBadgeImage);
     fields.Require("highAttentionSprite", _highAttentionSprite);
     fields.Require("lowAttentionSprite", _lowAttentionSprite);
+    fields.Read("level", _currentAttentionLevel);
 }
 
 }  // namespace Quillmere

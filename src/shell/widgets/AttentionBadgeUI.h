@@ -1,10 +1,13 @@
 #pragma once
 
+#include <boost/describe.hpp>
+
 #include "engine/ui/Image.h"
 
 namespace Quillmere {
 
 enum class AttentionLevel { None, Low, High };
+BOOST_DESCRIBE_ENUM(AttentionLevel, None, Low, High)
 
 // The badge that calls the player to a button, a cell or a portrait. It pops in when its level changes.
 class AttentionBadgeUI final : public Component {
@@ -16,8 +19,9 @@ public:
 
 private:
     void ReadFields(Fields& fields) override;
-    // Its owner may have been created first, and have set a level already.
-    void OnCreate() override { SetAttentionBadgeLevel(_currentAttentionLevel); }
+    // Its owner may have been created first, and have set a level already. A scene may also place a badge
+    // with its level.
+    void OnCreate() override { SetAttentionBadgeLevel(std::exchange(_currentAttentionLevel, {})); }
 
     Handle<Image> _attentionBadgeImage;
     const Sprite* _highAttentionSprite = nullptr;

@@ -6,7 +6,7 @@
 
 namespace Quillmere {
 
-// The picture of a flower at one moment of its life.
+// The picture of a flower at one moment of its life. A scene may name the flower, or its factory does.
 class GrowthState final : public Component {
 public:
     class Factory : public TemplateFactory<GrowthState> {
@@ -23,9 +23,15 @@ public:
 
 private:
     void ReadFields(Fields& fields) override;
+    void Start() override;
+    void ShowFlower();
 
     AssetLoader* _assetLoader = nullptr;
     Handle<Image> _image;
+    std::string _flowerID;
+    GrowStage _growStage = GrowStage::Seedling;
+    int _interactionCount = 0;
+    bool _isStarted = false;
 };
 
 }  // namespace Quillmere

@@ -14,6 +14,12 @@ YieldItem& YieldItem::Setup(const std::string& itemID, int amount) {
 void YieldItem::ReadFields(Fields& fields) {
     fields.Require("yieldItemImage", _yieldItemImage);
     fields.Require("yieldAmountText", _yieldAmountText);
+    fields.Read("itemID", _itemID);
+    fields.Read("amount", _amount);
+}
+
+void YieldItem::Start() {
+    if (!_itemID.empty()) Setup(_itemID, _amount);
 }
 
 }  // namespace Quillmere

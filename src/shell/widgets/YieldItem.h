@@ -7,7 +7,7 @@
 
 namespace Quillmere {
 
-// An item's icon and an amount, side by side.
+// An item's icon and an amount, side by side. A scene may name the item, or its factory does.
 class YieldItem final : public Component {
 public:
     class Factory : public TemplateFactory<YieldItem> {
@@ -24,8 +24,11 @@ public:
 
 private:
     void ReadFields(Fields& fields) override;
+    void Start() override;
 
     AssetLoader* _assetLoader = nullptr;
+    std::string _itemID;  // as the scene gives it
+    int _amount = 0;
     Handle<Image> _yieldItemImage;
     Handle<Text> _yieldAmountText;
 };

@@ -234,6 +234,9 @@ TEST_F(CameraControllerTest, DuringTheTutorialEverySceneReopensAtItsDefault) {
 
 TEST_F(CameraControllerTest, AWaitedPanEndsOnArrivalOrWhenThePlayerTakesOver) {
     LaunchAt(4);
+    int panningEvents = 0;
+    Controller().Listen(Controller().OnPanningStarted, [&] { ++panningEvents; });
+    Controller().Listen(Controller().OnPanningFinished, [&] { ++panningEvents; });
     RoutineHandle pan = Controller().StartRoutine(Controller().AutoPanToPoint({100, 2}));
     RunSeconds(0.5);
     EXPECT_TRUE(pan.IsRunning());
@@ -248,6 +251,7 @@ TEST_F(CameraControllerTest, AWaitedPanEndsOnArrivalOrWhenThePlayerTakesOver) {
     EXPECT_FALSE(pan.IsRunning());
     RunSeconds(0.5);
     EXPECT_THAT(Position(), IsAt(-10, 0)) << "the quick damping is back";
+    EXPECT_EQ(panningEvents, 0) << "only the zoom-out that opens the garden raises them";
 }
 
 TEST_F(CameraControllerTest, APinchOrTheNextSequenceEndsAZoomSequence) {

@@ -7,7 +7,10 @@ namespace {
 struct Dialogs : GameTest {
     std::string answered;
 
-    Dialogs() { Launch(); }
+    Dialogs() {
+        AddBareScene("PlainDialog", false);  // a dialog's scene without a layout
+        Launch();
+    }
 
     ModalDialogManager& Manager() { return Services().modalDialogManager; }
     void Enqueue(const std::string& title, int priority = 0) {
@@ -29,6 +32,19 @@ TEST_F(Dialogs, ShowOneAtATimeByPriorityAndThenArrival) {
     while (ShownDialog()) AnswerDialog();
     EXPECT_EQ(answered, "zabc");
     EXPECT_FALSE(engine.Scenes().Find<InputBlocker>());
+}
+
+TEST_F(Dialogs, OnlyTheFirstOfTwoQuickAnswersCounts) {
+    std::vector<bool> results;
+    Manager().EnqueueDialog(
+        {.Buttons = {{"Yes"}, {"No"}}, .Callback = [&](bool result) { results.push_back(result); }});
+    Enqueue("b");
+    AnswerDialogInOneFrame({false, true});
+    EXPECT_THAT(results, testing::ElementsAre(false));
+
+    AnswerDialog();
+    EXPECT_EQ(answered, "b");
+    EXPECT_FALSE(ShownDialog());
 }
 
 TEST_F(Dialogs, WaitForEveryHoldEvenOneTakenAfterTheyWereQueued) {
@@ -57,6 +73,16 @@ TEST_F(Dialogs, OneThatIsBeingOpenedSurvivesAHudHide) {
     Enqueue("a");
     AnswerDialog();
     EXPECT_EQ(answered, "a");
+}
+
+TEST_F(Dialogs, AnOpenedSceneWithoutItsLayoutIsLeftAlone) {
+    Manager().EnqueueDialog({.Buttons = {{"OK"}}, .DialogType = "PlainDialog"});
+    RunFrames(1);
+    // Turned away while the first request loads, and then answered with no layout to fill.
+    Manager().ShowCriticalErrorDialog({.Buttons = {{"OK"}}, .DialogType = "PlainDialog"});
+    RunFrames(3);
+    EXPECT_TRUE(engine.Scenes().FindScene("PlainDialog"));
+    EXPECT_THAT(TakeLogged(LogType::Exception), testing::IsEmpty());
 }
 
 // The address sanitizer is the judge of this one.

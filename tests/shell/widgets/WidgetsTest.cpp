@@ -108,6 +108,21 @@ TEST_F(Widgets, PicturesArriveLaterAndOnlyForWidgetsThatAreStillThere) {
     EXPECT_THAT(TakeLogged(LogType::Warning), testing::Contains(testing::HasSubstr("FLOWER_TEST/grow_2")));
 }
 
+TEST_F(Widgets, AScenePlacesThemWithWhatTheyShow) {
+    Open(R"(<Canvas>
+              <Use template='AttentionBadge' level='High'/>
+              <Use template='YieldItem' item='ITEM_NECTAR' amount='7'/>
+              <Use template='GrowthState' flower='FLOWER_TEST' stage='Seedling' interactions='2'/>
+            </Canvas>)");
+    RunFrames(3);
+    EXPECT_TRUE(ComponentOf<Image>("BadgeImage").GetNode().IsShown());
+    EXPECT_EQ(ComponentOf<AttentionBadgeUI>("AttentionBadge").CurrentAttentionLevel(), AttentionLevel::High);
+    EXPECT_EQ(ComponentOf<Text>("YieldAmount").GetText(), "7");
+    EXPECT_EQ(ComponentOf<Image>("YieldIcon").GetSprite(),
+              engine.Assets().Find<Sprite>(AssetLoader::GetItemPath("ITEM_NECTAR")));
+    EXPECT_THAT(TakeLogged(LogType::Warning), testing::Contains(testing::HasSubstr("FLOWER_TEST/grow_3")));
+}
+
 TEST_F(Widgets, APagedListMovesByItsViewportAndStopsAtBothEnds) {
     Open(R"(<Canvas>
               <CustomScrollView viewport='#viewport' contents='#list'/>
