@@ -17,7 +17,7 @@ struct NamedAssets : ShippedGameTest {
     void WantFixedPictures() {
         for (const char* name :
              {"Placeholder/placeholder", "Entities/DefaultEntitySprite", "Items/DEFAULT_RECIPE_ICON",
-              "Items/DEFAULT_DISCOVERY_ICON", "Markers/ExpeditionIconStory"})
+              "Items/DEFAULT_DISCOVERY_ICON", "Markers/ExpeditionIconStory", "AppIcon"})
             wanted.insert(Path::GetRootSpritePath(name));
         for (const auto& icon : game.Services().config.uiIcons.Sprites)
             wanted.insert(Path::GetRootSpritePath(icon.Sprite));
@@ -35,6 +35,7 @@ struct NamedAssets : ShippedGameTest {
         for (const auto& id : data.ItemData().AllItemIDs()) wanted.insert(Path::GetItemPath(id));
         for (const auto& id : data.ItemBundleData().AllItemIDs()) wanted.insert(Path::GetItemPath(id));
         for (const auto& id : data.UpgradeTokenData().AllItemIDs()) wanted.insert(Path::GetItemPath(id));
+        for (const auto& id : data.TreeData().AllItemIDs()) wanted.insert(Path::GetItemPath(id));
         for (const auto& id : data.FlowerData().AllItemIDs()) wanted.insert(Path::GetSeedPath(id));
         wanted.insert(Path::GetSeedPath(FlowerData::FLOWER_UNKNOWN_ID));
     }
