@@ -2,6 +2,7 @@
 
 #include "engine/animation/SkeletonData.h"
 #include "engine/audio/AudioMixer.h"
+#include "story/tutorial/MainTutorialSteps.h"
 #include "support/ShippedGameTest.h"
 
 namespace Quillmere {
@@ -94,6 +95,14 @@ struct NamedAssets : ShippedGameTest {
         }
     }
 
+    // A tutorial step's pictures are shown without a stand-in.
+    void WantTutorialPictures() {
+        for (const TutorialStep& step : MainTutorialSteps(game.Services().tutorialServices)) {
+            if (step.MoreInfoImagePath) wanted.insert(*step.MoreInfoImagePath);
+            if (step.TutorialProgressImage) wanted.insert(*step.TutorialProgressImage);
+        }
+    }
+
     // The idle clips, and those listed for the actions of that job. Only explorers go on expeditions.
     std::set<std::string> ClipsOf(const std::string& job) {
         std::set<std::string> clips{"Idle_Neutral", "Idle-Neutral", "Idle-Happy"};
@@ -122,6 +131,7 @@ TEST_F(NamedAssets, EveryPictureExists) {
     WantBees();
     WantMap();
     WantFriends();
+    WantTutorialPictures();
 
     std::erase_if(wanted,
                   [this](const std::string& address) { return engine.Assets().Find<Sprite>(address); });
