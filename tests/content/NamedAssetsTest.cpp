@@ -18,7 +18,8 @@ struct NamedAssets : ShippedGameTest {
     void WantFixedPictures() {
         for (const char* name :
              {"Placeholder/placeholder", "Entities/DefaultEntitySprite", "Items/DEFAULT_RECIPE_ICON",
-              "Items/DEFAULT_DISCOVERY_ICON", "Markers/ExpeditionIconStory", "AppIcon"})
+              "Items/DEFAULT_DISCOVERY_ICON", "Markers/ExpeditionIconStory", "AppIcon",
+              "UI/HUD/Navigation Panel/NavigationIcon_Garden", "UI/HUD/Navigation Panel/NavigationIcon_Hive"})
             wanted.insert(Path::GetRootSpritePath(name));
         for (const auto& icon : game.Services().config.uiIcons.Sprites)
             wanted.insert(Path::GetRootSpritePath(icon.Sprite));
