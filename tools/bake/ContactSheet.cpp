@@ -20,6 +20,7 @@ std::string Escaped(std::string_view text) {
 constexpr float FRAME = 180;  // the side of the square that a picture is fitted into
 constexpr float LABEL_WIDTH = 188;
 constexpr float LABEL_SIZE = 11;
+constexpr float SMALLEST_FILL = 0.4f;  // of the frame
 constexpr float LETTER_WIDTH = 0.62f;  // of the font size, for the widest names in the game's font
 
 // A long name is set smaller rather than run into its neighbours.
@@ -43,7 +44,8 @@ std::string Cell(const Path& name, glm::ivec2 corner, glm::vec2 fill) {
 }
 
 // Pictures in a folder below the family's own are drawn to one scale, so that a plant's stages or a
-// figure's pieces can be compared; the rest each fill their frame.
+// figure's pieces can be compared, though none so small that it cannot be judged; the rest each fill their
+// frame.
 std::vector<glm::vec2> Fills(const std::vector<Path>& names, const std::map<std::string, Picture>& pictures) {
     std::map<Path, float> longest;
     for (const Path& name : names) {
@@ -57,7 +59,8 @@ std::vector<glm::vec2> Fills(const std::vector<Path>& names, const std::map<std:
         const bool isNested = std::distance(name.begin(), name.end()) > 2;
         const float longer = std::max(size.x, size.y);
         const float scale = isNested ? longest[name.parent_path()] : longer;
-        fills.push_back(longer > 0 && scale > 0 ? size / scale : glm::vec2(1));
+        const float fill = longer > 0 && scale > 0 ? std::max(longer / scale, SMALLEST_FILL) : 1;
+        fills.push_back(longer > 0 ? size / longer * fill : glm::vec2(1));
     }
     return fills;
 }
