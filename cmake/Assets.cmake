@@ -11,6 +11,7 @@ add_custom_target(assets ALL COMMAND ${bake_assets} COMMENT "Baking assets" VERB
 
 add_custom_target(contact_sheets
     COMMAND ${bake_assets} --contact-sheets ${CMAKE_BINARY_DIR}/contact-sheets
+    COMMAND figures --output ${CMAKE_BINARY_DIR}/contact-sheets
     COMMENT "Rendering contact sheets"
     VERBATIM)
 # Two bakes must not run at once.

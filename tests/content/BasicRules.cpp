@@ -36,6 +36,8 @@ void CheckIDsOfTheCode(const Content& content) {
     content.items.Require({CurrencyType::Petal});
     content.rarityColors.Require(
         {FlowerData::FLOWER_RARITY_LIST.begin(), FlowerData::FLOWER_RARITY_LIST.end()});
+    // The status panel and the progress labels over garden things show these.
+    content.uiIcons.Require({"NECTAR", "GROW", "CLEAR"});
     content.bundles.Require({HiveManager::HONEY_BUNDLE_ID, HiveManager::SEEDS_BUNDLE_ID,
                              FlowerData::CLEAR_LEGENDARY_FLOWER_REWARD});
     for (const char* token : HiveManager::MERGE_TABLE_UPGRADES) content.upgrades.Require({token});

@@ -42,6 +42,7 @@ public:
 
     const Table flowerNames{Config("FlowerLookup.json"), "FlowerLookupTable", "FlowerID"};
     const Table rarityColors{Config("RarityColors.json"), "Colors", "ID"};
+    const Table uiIcons{Config("UIIcons.json"), "Sprites", "ID"};
     const Table interiors{Config("BuildingSceneLookup.json"), "BuildingSceneLookupTable", "buildingID"};
     const Table bundleSites{Config("ItemBundleExpeditionLookup.json"), "ItemBundleExpeditionLookupTable",
                             "BundleID"};

@@ -23,6 +23,7 @@ constexpr Breakage BREAKAGES[] = {
     {"MineData", "", "MINE_LOG", "MINE_STUMP", "MINE_STUMP: is there twice"},
     {"ItemBundleData", "", "BUNDLE_HC", "BUNDLE_GOLD", "ItemBundleData.json: BUNDLE_HC: is missing"},
     {"RarityColors", "", "EPIC", "GRAND", "RarityColors.json: EPIC: is missing"},
+    {"UIIcons", "", "GROW", "GROWTH", "UIIcons.json: GROW: is missing"},
     {"ItemData", "\"ID\": \"ITEM_014\"", "\"OVERWORLD\"", "\"\"", "ITEM_014: SceneID: must be \"OVERWORLD\""},
     {"ItemData", "", "RECIPE_BUN", "RECIPE_LOAF", "ITEM_020: SourceIDs: \"RECIPE_LOAF\" is no source"},
     {"SceneCollection", "GardenScene", "true", "false", "GardenScene: IsFoundationScene: must be true"},

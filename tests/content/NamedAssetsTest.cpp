@@ -2,6 +2,7 @@
 
 #include "engine/animation/SkeletonData.h"
 #include "engine/audio/AudioMixer.h"
+#include "story/tutorial/MainTutorialSteps.h"
 #include "support/ShippedGameTest.h"
 
 namespace Quillmere {
@@ -17,7 +18,8 @@ struct NamedAssets : ShippedGameTest {
     void WantFixedPictures() {
         for (const char* name :
              {"Placeholder/placeholder", "Entities/DefaultEntitySprite", "Items/DEFAULT_RECIPE_ICON",
-              "Items/DEFAULT_DISCOVERY_ICON", "Markers/ExpeditionIconStory"})
+              "Items/DEFAULT_DISCOVERY_ICON", "Markers/ExpeditionIconStory", "AppIcon",
+              "UI/HUD/Navigation Panel/NavigationIcon_Garden", "UI/HUD/Navigation Panel/NavigationIcon_Hive"})
             wanted.insert(Path::GetRootSpritePath(name));
         for (const auto& icon : game.Services().config.uiIcons.Sprites)
             wanted.insert(Path::GetRootSpritePath(icon.Sprite));
@@ -35,6 +37,7 @@ struct NamedAssets : ShippedGameTest {
         for (const auto& id : data.ItemData().AllItemIDs()) wanted.insert(Path::GetItemPath(id));
         for (const auto& id : data.ItemBundleData().AllItemIDs()) wanted.insert(Path::GetItemPath(id));
         for (const auto& id : data.UpgradeTokenData().AllItemIDs()) wanted.insert(Path::GetItemPath(id));
+        for (const auto& id : data.TreeData().AllItemIDs()) wanted.insert(Path::GetItemPath(id));
         for (const auto& id : data.FlowerData().AllItemIDs()) wanted.insert(Path::GetSeedPath(id));
         wanted.insert(Path::GetSeedPath(FlowerData::FLOWER_UNKNOWN_ID));
     }
@@ -93,6 +96,14 @@ struct NamedAssets : ShippedGameTest {
         }
     }
 
+    // A tutorial step's pictures are shown without a stand-in.
+    void WantTutorialPictures() {
+        for (const TutorialStep& step : MainTutorialSteps(game.Services().tutorialServices)) {
+            if (step.MoreInfoImagePath) wanted.insert(*step.MoreInfoImagePath);
+            if (step.TutorialProgressImage) wanted.insert(*step.TutorialProgressImage);
+        }
+    }
+
     // The idle clips, and those listed for the actions of that job. Only explorers go on expeditions.
     std::set<std::string> ClipsOf(const std::string& job) {
         std::set<std::string> clips{"Idle_Neutral", "Idle-Neutral", "Idle-Happy"};
@@ -121,6 +132,7 @@ TEST_F(NamedAssets, EveryPictureExists) {
     WantBees();
     WantMap();
     WantFriends();
+    WantTutorialPictures();
 
     std::erase_if(wanted,
                   [this](const std::string& address) { return engine.Assets().Find<Sprite>(address); });

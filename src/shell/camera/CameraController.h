@@ -78,6 +78,7 @@ public:
     // False while the scene is changing.
     bool HasAppliedSceneCameraSettings() const { return _hasAppliedSceneCameraSettings; }
     float GardenCameraZoom() const { return _garden.ZoomValue; }
+    float GardenCameraLockZoom() const { return _gardenLock.ZoomValue; }
     glm::vec2 HiveStartingCameraPosition() const { return _hive.CameraPosition; }
 
 private:
