@@ -29,9 +29,9 @@ protected:
     Text& Shown(std::string_view textNode) { return ComponentOf<Text>(textNode); }
 
     // Plays TEST, and lets it run to its first wait.
-    void Play(const std::string& script, const std::string& id = "TEST") {
+    void Play(const std::string& script, const std::string& id = "TEST", bool overlay = true) {
         assets.Write("Dialogue/Test.txt", "[TEST]\n" + script);
-        Cutscenes().PlayCutscene(id, true);
+        Cutscenes().PlayCutscene(id, overlay);
         RunFrames(4);
     }
     void TapScreen(double thenSeconds = 0.05) {

@@ -13,6 +13,7 @@ void SpeechBox::ReadFields(Fields& fields) {
     fields.Require("speechBubbleImageHolder", _speechBubbleImageHolder);
     fields.Require("speechBubbleImage", _speechBubbleImage);
     fields.Require("speechBubbleText", _speechBubbleText);
+    fields.Read("speechBubbleTail", _speechBubbleTail);
 }
 
 void SpeechBox::ShowSpeechBubble() {
@@ -30,10 +31,10 @@ void SpeechBox::HideSpeechBubble(bool instant) {
         _currentAnimationSequence.Kill();
         _speechBubbleHolder->SetActive(false);
     }
-    _currentSpeechBubbleSequence = Play(Sequence()
-                                            .Append(FadeTo(*_speechBubbleImage, 0, 0.25f))
-                                            .Join(FadeTo(*_speechBubbleText, 0, 0.15f))
-                                            .Call(Bind([this] { _speechBubbleHolder->SetActive(false); })));
+    Sequence hide;
+    hide.Append(FadeTo(*_speechBubbleImage, 0, 0.25f)).Join(FadeTo(*_speechBubbleText, 0, 0.15f));
+    if (_speechBubbleTail) hide.Join(FadeTo(*_speechBubbleTail, 0, 0.25f));
+    _currentSpeechBubbleSequence = Play(hide.Call(Bind([this] { _speechBubbleHolder->SetActive(false); })));
 }
 
 bool SpeechBox::IsSpeechBubbleShown() const {

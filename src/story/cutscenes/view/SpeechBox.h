@@ -45,6 +45,7 @@ private:
     Handle<Node> _speechBubbleHolder;
     Handle<Node> _speechBubbleImageHolder;
     Handle<Image> _speechBubbleImage;
+    Handle<Image> _speechBubbleTail;  // a bubble's, which fades with its picture
     Handle<Text> _speechBubbleText;
     TweenHandle _currentSpeechBubbleSequence;
     TweenHandle _currentAnimationSequence;
