@@ -1,5 +1,6 @@
 #include "core/wiring/GlobalLogicInstaller.h"
 #include "engine/animation/Skeleton.h"
+#include "engine/dialogue/DialogueRunner.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -205,6 +206,42 @@ TEST_F(CutsceneViewTest, FullCharactersStandOnTheirSideOfTheStage) {
     EXPECT_EQ(figure.LocalPosition(), glm::vec2(10, -160));
     EXPECT_EQ(View().FindFullCharacter("Lu")->GetNode().LocalPosition(), glm::vec2(-300, -60));
     EXPECT_THAT(TakeLogged(LogType::Error), ElementsAre("FireEmote: animation not found Nonsense"));
+}
+
+TEST_F(CutsceneViewTest, EveryShippedScriptPlaysToItsEndAndCanBeSkippedHalfWay) {
+    Play("> TapToContinue");
+    const DialogueRunner& runner = ComponentOf<DialogueRunner>("Runner");
+    EXPECT_THAT(runner.Check(), IsEmpty());
+    std::vector<std::string> scripts = runner.NodeNames();
+    std::erase(scripts, "TEST");
+    TapScreen(1);
+    ASSERT_FALSE(Cutscenes().IsCutscenePlaying());
+
+    for (const std::string& script : scripts) {
+        int taps = 0;
+        for (const bool skips : {false, true}) {
+            SCOPED_TRACE(script + (skips ? ", skipped" : ""));
+            const int skipAt = taps / 2;
+            taps = 0;
+            Cutscenes().PlayCutscene(script, true);
+            RunFrames(4);
+            // The scene goes a frame or two before the cutscene is over.
+            while (Cutscenes().IsCutscenePlaying() && taps < 200) {
+                if (!game.Services().sceneLoader.IsSceneLoaded("CutsceneScene")) {
+                    RunFrames(1);
+                    continue;
+                }
+                Tap(skips && taps == skipAt ? "SkipButton" : "ContinueButton");
+                RunSeconds(0.5);
+                ++taps;
+            }
+            RunSeconds(1);
+            EXPECT_FALSE(Cutscenes().IsCutscenePlaying());
+            EXPECT_THAT(TakeLogged(LogType::Error), IsEmpty());
+            EXPECT_THAT(TakeLogged(LogType::Warning), IsEmpty());
+        }
+    }
+    EXPECT_EQ(ends, 1 + 2 * static_cast<int>(scripts.size()));
 }
 
 TEST(CutsceneEase, NamesGiveTheirCurvesAndAnythingElseIsLinear) {
