@@ -74,8 +74,9 @@ void SpeechBox::UpdateSpeechBubbleSize(const std::string& chatText) {
 }
 
 void SpeechBox::ResetBubble(glm::vec2 sides) {
+    // Mirrored about the actor's middle, wherever its pivot is.
     Node& holder = *_speechBubbleHolder;
-    holder.SetLocalPosition(holder.LocalPosition() * sides);
+    holder.SetAnchoredPosition(holder.AnchoredPosition() * sides);
     _speechBubbleImage->GetNode().SetScale(sides);
     holder.SetActive(false);
     _speechBubbleText->SetText("  ");
