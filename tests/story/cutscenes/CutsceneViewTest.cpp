@@ -95,8 +95,16 @@ TEST_F(CutsceneViewTest, SkippingEndsEverythingUnderWayAndReportsOnce) {
 > MoveProp Seed 300 0 5 Linear false
 > SetSpeakingCharacter Narrator
 A line that is still being typed when the player has seen enough of it.
+> MoveProp Seed 0 0 5 Linear true
 > FadeToBlack true)");
     RunSeconds(0.3);
+    EXPECT_FALSE(NodeNamed("ContinueMarker").IsActive());
+    TapScreen(0.1);
+    TapScreen(1);
+    // The script now waits for the prop to come back.
+    EXPECT_EQ(Shown("NarratorText").PlainText(),
+              "A line that is still being typed when the player has seen enough of it.");
+    EXPECT_FALSE(NodeNamed("ContinueMarker").IsActive());
     Tap("SkipButton");
     RunSeconds(1);
     EXPECT_THAT(TakeAnalytics(),
