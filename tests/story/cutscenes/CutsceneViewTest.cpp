@@ -64,6 +64,29 @@ TEST_F(CutsceneViewTest, AMissingCutsceneRunsTheStandInThatNamesIt) {
     EXPECT_FALSE(game.Services().sceneLoader.IsSceneLoaded("CutsceneScene"));
 }
 
+TEST_F(CutsceneViewTest, WithoutTheStandInEitherTheCutsceneEndsAtOnce) {
+    assets.Write("Dialogue/NotFound.txt", "");
+    Play("", "CUTSCENE_LOST");
+    RunSeconds(1);
+    EXPECT_THAT(
+        TakeLogged(LogType::Error),
+        ElementsAre("There is no dialogue node CUTSCENE_LOST, nor CutsceneNotFound to stand in for it."));
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(Cutscenes().IsCutscenePlaying());
+}
+
+TEST_F(CutsceneViewTest, AMistakenStepIsReportedWithItsLineAndPassedOver) {
+    Play(R"(> Dance
+> MoveProp Seed ten 0 1
+> SetSpeakingCharacter Narrator
+Still here.)");
+    EXPECT_THAT(TakeLogged(LogType::Error),
+                ElementsAre("Assets/Dialogue/Test.txt:2: there is no command Dance",
+                            "Assets/Dialogue/Test.txt:3: expected a number, not \"ten\""));
+    RunSeconds(1);
+    EXPECT_EQ(Shown("NarratorText").PlainText(), "Still here.");
+}
+
 TEST_F(CutsceneViewTest, ATapFinishesTheTypingAndTheNextOneTheLine) {
     Play(R"(> SetSpeakingCharacter Narrator
 Fifty characters, typed in over exactly one second
