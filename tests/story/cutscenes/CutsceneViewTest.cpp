@@ -152,6 +152,38 @@ TEST_F(CutsceneViewTest, TheStageIs1024WideAndItsCameraMovesInStageUnits) {
     EXPECT_NEAR(View().WorldHolder().LocalPosition().y, -20 * zoom, 0.01);
 }
 
+TEST_F(CutsceneViewTest, BackgroundsChangeAtOnceOrOverTheirTransition) {
+    Play(R"(> RegisterProp Island Cutscenes/Backgrounds/FoggyIsland
+> RegisterProp Garden Cutscenes/Backgrounds/WildGarden
+> LoadPendingProps
+> SetBackground Island
+> TapToContinue
+> SetBackground Garden Dissolve
+> TapToContinue
+> SetBackground Island FadeToBlack
+> TapToContinue
+> SetBackground Nothing Dissolve
+> SetBackground Overlay
+> TapToContinue)");
+    const Node& marker = NodeNamed("ContinueMarker");
+    EXPECT_TRUE(marker.IsActive());
+    for (const double seconds : {1.0, 2.0}) {
+        TapScreen(seconds - 0.15);
+        EXPECT_FALSE(marker.IsActive()) << seconds;
+        RunSeconds(0.3);
+        EXPECT_TRUE(marker.IsActive()) << seconds;
+    }
+    TapScreen();
+    EXPECT_THAT(
+        TakeLogged(LogType::Error),
+        ElementsAre(
+            "Can't find sprite or Background type named Nothing! Have you called <<LoadPendingProps>>?"));
+    const Image& background = *View().WorldHolder().FindNode("Background")->Get<Image>();
+    EXPECT_EQ(background.GetSprite(), nullptr);
+    EXPECT_EQ(background.GetColor(), (Color{0, 0, 0, 0.9f}));
+    EXPECT_EQ(View().WorldHolder().Children().size(), 2u);  // no copy is left behind
+}
+
 TEST_F(CutsceneViewTest, PropsAreRegisteredLoadedAndPlacedByID) {
     Play(R"(> RegisterProp Seed FlowerSeeds/FLOWER_001
 > RegisterSpineProp Bee Bees/Gardener

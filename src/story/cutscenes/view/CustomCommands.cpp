@@ -368,18 +368,19 @@ Routine CustomCommands::SetBackground(std::string backgroundName,
     }
 
     if (!transistionType) co_return;
-    Node& copyNode = copy->GetNode();
+    // The copy may go with the stage while this waits.
+    const Handle<Node> copyNode(&copy->GetNode());
     if (*transistionType == BGTRANSISTION_DISSOLVE) {
         co_await PlayOnStage(FadeTo(*copy, 0, 1, Ease::InOutSine));
     } else if (*transistionType == BGTRANSISTION_FADETTOBLACK) {
         background.SetColor(BLACK);
         co_await PlayOnStage(ColorTo(*copy, BLACK, 1, Ease::InSine));
-        copyNode.Destroy();
+        if (copyNode) copyNode->Destroy();
         co_await PlayOnStage(ColorTo(background, Color(), 1, Ease::OutSine));
     } else {
         GetLog().Error("SetBackground: background transition doesn't exist? {}", *transistionType);
     }
-    copyNode.Destroy();
+    if (copyNode) copyNode->Destroy();
 }
 
 // Props
