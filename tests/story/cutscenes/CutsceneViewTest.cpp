@@ -252,6 +252,19 @@ The end.)");
     EXPECT_EQ(View().FindCharacter("Lulu"), nullptr);
 }
 
+TEST_F(CutsceneViewTest, ATopCornerLowersItsCharacterEachTimeItIsAskedFor) {
+    Play(R"(> AddCharacter Lulu
+> SetCharacterStagePosition Lulu TopLeft Instant
+> TapToContinue
+> SetCharacterStagePosition Lulu TopLeft Fade
+> TapToContinue)");
+    const Node& lulu = View().FindCharacter("Lulu")->GetNode();
+    EXPECT_EQ(lulu.AnchorMin(), glm::vec2(0, 1));
+    const float first = lulu.Position().y;
+    TapScreen();
+    EXPECT_FLOAT_EQ(lulu.Position().y, first - 70);
+}
+
 TEST_F(CutsceneViewTest, FullCharactersStandOnTheirSideOfTheStage) {
     Play(R"(> AddFullCharacter Bea
 > SetFullCharacterOffset Bea 10 20

@@ -66,9 +66,10 @@ void CharacterObject::SetStagePosition(const std::string& stagePosition, const s
     Node& node = GetNode();
     if (isTop) node.SetPosition(node.Position() + glm::vec2(0, -70));
 
+    // Every transition ends in the corner; only a move comes in from beyond the edge.
+    node.SetPivot(anchor);
+    node.SetAnchors(anchor, anchor);
     if (transition == STAGETRANSITION_MOVE) {
-        node.SetPivot(anchor);
-        node.SetAnchors(anchor, anchor);
         const glm::vec2 target = node.Position();
         const float width = node.WorldRect().Size().x;
         node.SetPosition({anchor.x > 0 ? target.x + width : target.x - width, target.y});
