@@ -21,8 +21,13 @@ void SpeechBox::ShowSpeechBubble() {
     _speechBubbleImage->SetAlpha(0);
     _speechBubbleText->SetAlpha(0);
     _speechBubbleHolder->SetActive(true);
-    _currentSpeechBubbleSequence = Play(
-        Sequence().Append(FadeTo(*_speechBubbleImage, 1, 0.25f)).Join(FadeTo(*_speechBubbleText, 1, 0.35f)));
+    Sequence show;
+    show.Append(FadeTo(*_speechBubbleImage, 1, 0.25f)).Join(FadeTo(*_speechBubbleText, 1, 0.35f));
+    if (_speechBubbleTail) {
+        _speechBubbleTail->SetAlpha(0);
+        show.Join(FadeTo(*_speechBubbleTail, 1, 0.25f));
+    }
+    _currentSpeechBubbleSequence = Play(std::move(show));
 }
 
 void SpeechBox::HideSpeechBubble(bool instant) {
