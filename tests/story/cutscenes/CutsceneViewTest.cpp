@@ -110,6 +110,27 @@ Fifty characters, typed in over exactly one second)");
     EXPECT_TRUE(NodeNamed("ContinueMarker").IsActive());
 }
 
+TEST_F(CutsceneViewTest, OnlyAQuickSecondTapOrOneWithNothingToFinishBringsUpTheSkipButton) {
+    Play(R"(> SetSpeakingCharacter Narrator
+One.
+Two, which is rather longer than the first line is.
+Three.
+> MoveCamera 0 0 3 Linear true)");
+    const Image& skip = ComponentOf<Image>("SkipImage");
+    RunSeconds(3);
+    EXPECT_FLOAT_EQ(skip.GetColor().a, CustomCommands::SKIP_BUTTON_FADE_AMOUNT);
+    TapScreen(0.5);
+    TapScreen(0.3);
+    EXPECT_FLOAT_EQ(skip.GetColor().a, CustomCommands::SKIP_BUTTON_FADE_AMOUNT);
+    TapScreen(0.2);
+    EXPECT_GT(skip.GetColor().a, 0.5f);
+    RunSeconds(3);
+    TapScreen(0.2);
+    EXPECT_FLOAT_EQ(skip.GetColor().a, CustomCommands::SKIP_BUTTON_FADE_AMOUNT);
+    TapScreen(0.2);  // during the camera's move
+    EXPECT_GT(skip.GetColor().a, 0.5f);
+}
+
 TEST_F(CutsceneViewTest, SkippingEndsEverythingUnderWayAndReportsOnce) {
     device.telemetry.events.clear();
     Play(R"(> RegisterProp Seed FlowerSeeds/FLOWER_001
