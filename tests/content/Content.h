@@ -76,6 +76,10 @@ public:
     void IsCost(const Field& list) const;
     void NamesCutsceneOrIsEmpty(const Field& field) const;
 
+    AssetStore& Assets() const { return _assets; }
+    // For files that are no JSON, such as the dialogue scripts.
+    void Report(std::string violation) const { _violations.insert(std::move(violation)); }
+
 private:
     Field Read(std::string_view folder, std::string_view file);
     Field Config(std::string_view file) { return Read("Config", file); }

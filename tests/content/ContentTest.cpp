@@ -83,8 +83,8 @@ protected:
         Violations violations;
         try {
             const Content content(store, violations);
-            for (const auto rules :
-                 {CheckBasics, CheckTutorial, CheckGarden, CheckHive, CheckWorld, CheckReachability})
+            for (const auto rules : {CheckBasics, CheckTutorial, CheckGarden, CheckHive, CheckWorld,
+                                     CheckReachability, CheckCutscenes})
                 rules(content);
             if (violations.empty()) LoadAsTheGameDoes(store);
         } catch (const Error& error) {
@@ -121,6 +121,32 @@ TEST_F(ContentTest, EachBreakageIsReported) {
         EXPECT_THAT(Check(), testing::HasSubstr(violation));
         assets.Remove(path);
     }
+}
+
+TEST_F(ContentTest, EachBrokenScriptIsReported) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"Said to nobody.", "Broken.txt:2: BROKEN: a line is said before anyone is set to speak"},
+        {"> AddCharacter Lulu\n> RemoveCharacter Lulu\n> SetSpeakingCharacter Lulu",
+         "Lulu speaks without being"},
+        {"> RegisterProp Sky Cutscenes/Nowhere", "there is no picture Cutscenes/Nowhere"},
+        {"> RegisterProp Seed FlowerSeeds/FLOWER_001\n> AddProp Seed", "Seed is used before it is loaded"},
+        {"> SetBackground Sky", ":2: BROKEN: Sky is used before it is registered"},
+        {"> RegisterSpineProp Bee Bees/Gardener Nobody", "Bees/Gardener has no skin Nobody"},
+        {"> RegisterSpineProp Bee Bees/Gardener\n> LoadPendingProps\n> AddSpineProp Bee Dance",
+         "Bee has no animation Dance"},
+        {"> AddCharacter Stranger", "there is no character Stranger"},
+        {"> AddCharacter Lulu\n> SetCharacterStagePosition Lulu TopLeft\n> SetCharacterStagePosition Lulu "
+         "TopRight",
+         ":4: BROKEN: Lulu is placed twice"},
+    };
+    for (const auto& [script, violation] : cases) {
+        SCOPED_TRACE(violation);
+        assets.Write("Dialogue/Broken.txt", fmt::format("[BROKEN]\n{}\n", script));
+        EXPECT_THAT(Check(), testing::HasSubstr(violation));
+    }
+    assets.Remove("Dialogue/Broken.txt");
+    assets.Write("Dialogue/NotFound.txt", "");
+    EXPECT_THAT(Check(), testing::HasSubstr("there is no CutsceneNotFound"));
 }
 
 }  // namespace

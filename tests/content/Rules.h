@@ -18,5 +18,6 @@ void CheckGarden(const Content& content);
 void CheckHive(const Content& content);
 void CheckWorld(const Content& content);
 void CheckReachability(const Content& content);
+void CheckCutscenes(const Content& content);
 
 }  // namespace Quillmere::ContentCheck

@@ -17,7 +17,7 @@ protected:
         RunFrames(1);
     }
 
-    CutsceneManager cutscenes{loader, hud, engine.Routines(), log};
+    CutsceneManager cutscenes{loader, collection, hud, engine.Routines(), log};
 };
 
 }  // namespace Quillmere

@@ -4,6 +4,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "garden/GardenComponents.h"
 #include "shell/ShellComponents.h"
+#include "story/StoryComponents.h"
 
 namespace Quillmere {
 
@@ -15,6 +16,7 @@ Game::Game(Engine& engine)
     components.AddBehaviours<GameCoreView, LandingScene>();
     RegisterShellComponents(components);
     RegisterGardenComponents(components);
+    RegisterStoryComponents(components);
 
     Scope& scope = engine.ApplicationScope();
     _logic.InstallBindings(scope);

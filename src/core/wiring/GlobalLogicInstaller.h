@@ -102,7 +102,7 @@ struct GlobalLogicInstaller {
                                       recipeManager,
                                       gameCore,
                                       log};
-    CutsceneManager cutsceneManager{sceneLoader, hudManager, engine.Routines(), log};
+    CutsceneManager cutsceneManager{sceneLoader, config.sceneCollection, hudManager, engine.Routines(), log};
     MilestoneManager milestoneManager{dataStore,       inventory,         modalDialogManager,
                                       cutsceneManager, analyticsManager,  reviewPromptManager,
                                       itemManager,     expeditionManager, log};

@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "engine/tween/Spline.h"
+#include "engine/ui/Text.h"
 
 namespace Quillmere {
 namespace {
@@ -163,6 +164,19 @@ Tween ColorTo(Drawable& drawable, Color color, Pace pace, Ease ease) {
 
 Tween FloatTo(Owner& target, float from, float to, std::function<void(float)> set, Pace pace, Ease ease) {
     return {target, [=] { return Between(from, to, set); }, pace, ease};
+}
+
+Tween TypeIn(Text& text, Pace pace, Ease ease) {
+    const auto begin = [&text] {
+        const int count = text.CharacterCount();
+        const auto show = [&text, count](float progress) {
+            text.SetVisibleCharacters(progress < 1 ? std::optional(static_cast<int>(progress * count))
+                                                   : std::nullopt);
+        };
+        show(0);
+        return Tween::Motion{show, static_cast<float>(count)};
+    };
+    return {text, begin, pace, ease};
 }
 
 Tween MoveAlong(Node& node, std::vector<glm::vec2> points, Pace pace, Ease ease) {

@@ -10,6 +10,8 @@
 //     _pulse = Play(Sequence().Append(ScaleTo(node, 1.2f, 0.35f, Ease::OutSine)).Interval(0.5f).Yoyo());
 namespace Quillmere {
 
+class Text;
+
 // In the world, or in screen pixels under a canvas.
 Tween MoveTo(Node& node, glm::vec2 position, Pace pace, Ease ease = DEFAULT_EASE);
 Tween MoveXTo(Node& node, float x, Pace pace, Ease ease = DEFAULT_EASE);
@@ -42,6 +44,9 @@ Tween ColorTo(Drawable& drawable, Color color, Pace pace, Ease ease = DEFAULT_EA
 // Any number, such as a fill amount or a count of letters.
 Tween FloatTo(Owner& target, float from, float to, std::function<void(float)> set, Pace pace,
               Ease ease = DEFAULT_EASE);
+
+// Types a text in, one character after another, where each will stay. Markup does not count.
+Tween TypeIn(Text& text, Pace pace, Ease ease = Ease::Linear);
 
 // On a smooth curve from where the node stands through these world points.
 Tween MoveAlong(Node& node, std::vector<glm::vec2> points, Pace pace, Ease ease = DEFAULT_EASE);

@@ -17,6 +17,11 @@ void Image::SetSprite(const Sprite* sprite) {
     Change(_sprite, sprite);
 }
 
+void Image::SetPlain() {
+    SetSprite(nullptr);
+    _isPlain = true;
+}
+
 float Image::ContentWidth() {
     if (!_sprite) return 0;
     const std::optional<float> height = GetNode().Hints().height;

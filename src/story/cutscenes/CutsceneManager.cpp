@@ -1,6 +1,8 @@
 #include "story/cutscenes/CutsceneManager.h"
 
 #include "shell/scenes/HudManager.h"
+#include "shell/scenes/PlaceholderSceneAssistant.h"
+#include "shell/scenes/SceneCollection.h"
 #include "shell/scenes/SceneLoader.h"
 
 namespace Quillmere {
@@ -41,6 +43,7 @@ void CutsceneManager::PlayNext() {
     request.displayAsOverlay ? _sceneLoader.AddSceneAsync(CUTSCENE_SCENE_NAME, onOpened)
                              : _sceneLoader.NavigateToSceneAsync(CUTSCENE_SCENE_NAME, onOpened);
     _currentCutsceneID = request.cutsceneID;
+    _isOverlay = request.displayAsOverlay;
     OnCutsceneStart.Raise();
 }
 
@@ -52,6 +55,15 @@ void CutsceneManager::OnSceneOpened(bool success) {
     _isOnStage = true;
     _sceneChanges = _sceneLoader.OnSceneChangeComplete.Subscribe(this, &CutsceneManager::OnSceneChanged);
     _hudManager.HideHudElements(false);
+    if (CutscenePlayer* player = FindPlayer()) {
+        player->PlayCutscene(*_currentCutsceneID, _isOverlay,
+                             _run.Bind([this](bool isOverlay) { OnCustsceneComplete(isOverlay); }));
+    }
+}
+
+CutscenePlayer* CutsceneManager::FindPlayer() const {
+    const SceneInfo* scene = _sceneCollection.Find(CUTSCENE_SCENE_NAME);
+    return scene ? dynamic_cast<CutscenePlayer*>(scene->SceneAssistant.Get()) : nullptr;
 }
 
 // Going elsewhere takes a full-scene cutscene's scene away before it can report completion.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -13,6 +14,19 @@ namespace Quillmere {
 
 class HudManager;
 class SceneLoader;
+struct SceneCollection;
+
+// What the cutscene's scene offers: it plays one script and says when that has ended or was skipped.
+class CutscenePlayer {
+public:
+    using OnCutsceneCompleteHandler = std::function<void(bool isDisplayedAsOverlay)>;
+
+    virtual void PlayCutscene(std::string cutsceneID, bool displayAsOverlay,
+                              OnCutsceneCompleteHandler onCutsceneCompleteCallback) = 0;
+
+protected:
+    ~CutscenePlayer() = default;
+};
 
 // Plays cutscenes one after the other, over the game scene or in its place, with the HUD hidden meanwhile.
 class CutsceneManager final : public IRestartable {
@@ -22,8 +36,13 @@ public:
     // Raised once for every start, and never inside PlayCutscene.
     Event<> OnCutsceneEnd;
 
-    CutsceneManager(SceneLoader& sceneLoader, HudManager& hudManager, Scheduler& routines, Log& log)
-        : _sceneLoader(sceneLoader), _hudManager(hudManager), _routines(routines), _log(log) {}
+    CutsceneManager(SceneLoader& sceneLoader, const SceneCollection& sceneCollection, HudManager& hudManager,
+                    Scheduler& routines, Log& log)
+        : _sceneLoader(sceneLoader),
+          _sceneCollection(sceneCollection),
+          _hudManager(hudManager),
+          _routines(routines),
+          _log(log) {}
 
     void Setup(const CutsceneManagerSaveData& saveData) { _cutscenesEnabled = saveData.CutscenesEnabled; }
     CutsceneManagerSaveData GetSaveData() const { return {_cutscenesEnabled}; }
@@ -46,6 +65,8 @@ private:
         bool displayAsOverlay = false;
     };
 
+    CutscenePlayer* FindPlayer() const;
+
     void PlayNext();
     void OnSceneOpened(bool success);
     void OnSceneChanged(const std::string& oldSceneName, const std::string& newSceneName);
@@ -54,12 +75,14 @@ private:
     void Finish();
 
     SceneLoader& _sceneLoader;
+    const SceneCollection& _sceneCollection;
     HudManager& _hudManager;
     Scheduler& _routines;
     Log& _log;
 
     bool _cutscenesEnabled = false;
     std::optional<std::string> _currentCutsceneID;
+    bool _isOverlay = false;
     bool _isOnStage = false;  // its scene is open and has not reported completion
     std::deque<Request> _waiting;
     Subscription _sceneChanges;

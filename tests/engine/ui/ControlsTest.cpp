@@ -2,6 +2,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LayoutPass.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UITest.h"
@@ -68,6 +69,16 @@ TEST_F(ControlsTest, ImagesShowAndBlockOnlyWhatTheyHave) {
     ASSERT_EQ(vertices.size(), 4u);
     EXPECT_EQ(vertices[1].position.x - vertices[0].position.x, 25);
     EXPECT_EQ(engine.Pointers().HitTest({960, 540}), &NodeNamed("plain"));
+}
+
+TEST_F(ControlsTest, AnImageWithAPictureCanBecomeAPlainColour) {
+    Show("<Image id='backdrop' sprite='UI/Card' size='100'/>");
+    auto& image = ComponentOf<Image>("backdrop");
+    image.SetPlain();
+    image.SetColor({0, 0, 0, 1});
+    const auto vertices = Drawn();
+    ASSERT_EQ(vertices.size(), 4u);
+    EXPECT_EQ(vertices[0].color, (Pixel{0, 0, 0, 255}));
 }
 
 TEST_F(ControlsTest, AButtonSinksAndClicksForOneFinger) {

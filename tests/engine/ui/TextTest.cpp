@@ -1,3 +1,4 @@
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITest.h"
 
@@ -42,6 +43,22 @@ TEST_F(TextTest, TypesInWithoutMovingLetters) {
     const auto typed = Drawn();
     ASSERT_EQ(typed.size(), 6u * 4);
     EXPECT_EQ(typed.back().position, whole[typed.size() - 1].position);
+}
+
+TEST_F(TextTest, ATypingTweenShowsMoreCharactersAsItGoesAndStopsWhereItIsKilled) {
+    Show("<Text id='text' width='400'>Good &lt;b>morning&lt;/b>, bees</Text>");
+    auto& text = ComponentOf<Text>("text");
+    text.Play(TypeIn(text, 1));
+    RunSeconds(0.5);
+    EXPECT_NEAR(text.VisibleCharacters(), 9, 1);
+    RunSeconds(0.6);
+    EXPECT_EQ(text.VisibleCharacters(), 18);
+
+    TweenHandle again = text.Play(TypeIn(text, 1));
+    RunSeconds(0.25);
+    again.Kill();
+    RunSeconds(1);
+    EXPECT_NEAR(text.VisibleCharacters(), 4, 1);
 }
 
 TEST_F(TextTest, ShrinksIntoItsRectangle) {
