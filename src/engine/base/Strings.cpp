@@ -43,7 +43,8 @@ std::size_t IgnoreCase::operator()(std::string_view key) const {
 
 std::string_view Trim(std::string_view text) {
     const auto first = text.find_first_not_of(WHITE_SPACE);
-    if (first == std::string_view::npos) return {};
+    // Empty, but still pointing into the text: a view without an address must not reach a copy.
+    if (first == std::string_view::npos) return text.substr(text.size());
     return text.substr(first, text.find_last_not_of(WHITE_SPACE) - first + 1);
 }
 

@@ -30,9 +30,8 @@ public:
 
     // Offers an object that outlives the scope's users.
     template <class T>
-    T& Bind(T& object, std::string name = {}) {
+    void Bind(T& object, std::string name = {}) {
         Add(typeid(T), std::move(name), const_cast<std::remove_const_t<T>*>(&object));
-        return object;
     }
 
     template <class... Types>
@@ -43,7 +42,8 @@ public:
     // Offers an object that lives as long as the scope.
     template <class T>
     T& Own(std::unique_ptr<T> object, std::string name = {}) {
-        T& bound = Bind(*object, std::move(name));
+        T& bound = *object;
+        Bind(bound, std::move(name));
         _owned.emplace_back(std::move(object));
         return bound;
     }

@@ -19,9 +19,6 @@ public:
     // At a time, in seconds from the start.
     Sequence& Insert(float time, Tween tween);
     Sequence& CallAt(float time, std::function<void()> callback);
-
-private:
-    float _lastAppendTime = 0;
 };
 
 Tween DelayedCall(float seconds, std::function<void()> callback);

@@ -50,6 +50,10 @@ protected:
     void AddMember(float start, Tween member);
     float RoundSeconds() const { return _pace.amount; }
 
+    // Where a sequence joins its next member. It is kept here, not in Sequence, so that a sequence passed on
+    // as a plain tween loses nothing.
+    float _lastAppendTime = 0;
+
 private:
     friend class Playhead;
 

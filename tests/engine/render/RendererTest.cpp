@@ -38,5 +38,30 @@ TEST_F(Drawing, APictureIsReadOnlyWhenSeenAndAnUnreadableOneFailsOnce) {
     EXPECT_EQ(graphics.calls.at(0).vertices.size(), 4u);
 }
 
+// Dots keep their spacing along the whole line, round its corners too, and none is drawn twice.
+TEST_F(Drawing, ADottedLineSpacesItsDotsAlongItsLength) {
+    Open(R"(<Camera orthographicSize="5.4"/>
+            <Line points="0 0, 3 0, 3 2.5" thickness="0.2" dotSpacing="1" y="-1"/>)");
+    engine.GetRenderer().Draw();
+
+    ASSERT_EQ(graphics.calls.size(), 1u);
+    const std::vector<Vertex>& vertices = graphics.calls[0].vertices;
+    std::vector<glm::vec2> centres;
+    for (std::size_t i = 0; i + 4 <= vertices.size(); i += 4) {
+        centres.push_back((vertices[i].position + vertices[i + 1].position + vertices[i + 2].position +
+                           vertices[i + 3].position) /
+                          4.0f);
+    }
+    // 100 pixels a unit, with the world's origin at the screen's centre and y down on the screen.
+    const std::vector<glm::vec2> expected{{960, 640},  {1060, 640}, {1160, 640},
+                                          {1260, 640}, {1260, 540}, {1260, 440}};
+    ASSERT_EQ(centres.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_LT(glm::distance(centres[i], expected[i]), 0.5f) << i;
+
+    EXPECT_THAT(LoadError("<Line points='0 0, 1 0' thickness='0.5' dotSpacing='0.2'/>"),
+                testing::HasSubstr("dots cannot be closer than they are thick"));
+}
+
 }  // namespace
 }  // namespace Quillmere

@@ -35,6 +35,11 @@ TEST(ParagraphTest, ReplacesInvalidBytes) {
     EXPECT_EQ(Paragraph("é\xFF!\xE2\x82", SquareFont()).PlainText(), "é\uFFFD!\uFFFD");
 }
 
+TEST_F(TextTest, AWrittenTextLosesItsIndentsButKeepsItsBlankLines) {
+    Show("<Text id='text'>\n    Sweet\n    \n    Briar\n  </Text>");
+    EXPECT_EQ(ComponentOf<Text>("text").GetText(), "Sweet\n\nBriar");
+}
+
 TEST_F(TextTest, TypesInWithoutMovingLetters) {
     Show("<Text id='text' width='200' align='center'>Good morning, bees</Text>");
     const auto whole = Drawn();
