@@ -7,7 +7,11 @@
 namespace Quillmere {
 
 ExpeditionStory::ExpeditionStory(const ExpeditionStorySaveData& saveData, const ExpeditionServices& services)
-    : Expedition(saveData, services.dataStore.ExpeditionStoryData().Get(saveData.ExpeditionID), services) {}
+    // The story keeps its own record in the store; the expedition copies the part they share.
+    : Expedition(saveData,
+                 static_cast<const ExpeditionBaseData&>(
+                     services.dataStore.ExpeditionStoryData().Get(saveData.ExpeditionID)),
+                 services) {}
 
 const CutsceneData& ExpeditionStory::CutsceneData() const {
     return Services().dataStore.ExpeditionStoryData().Get(ExpeditionID()).CutsceneData;

@@ -43,8 +43,8 @@ ForestFriendData ForestFriendData::Refine(const ForestFriendDataRaw& raw) {
                               &raw.Level06, &raw.Level07, &raw.Level08, &raw.Level09, &raw.Level10}) {
         levels.push_back(Quillmere::FriendshipLevelData::Refine(*level));
     }
-    return {raw, ParseQuips(raw.GiftResponses), ParseQuips(raw.PerfectGiftResponses),
-            ParseQuips(raw.GiftForPlayerQuips), std::move(levels)};
+    return {static_cast<const ForestFriendProperties&>(raw), ParseQuips(raw.GiftResponses),
+            ParseQuips(raw.PerfectGiftResponses), ParseQuips(raw.GiftForPlayerQuips), std::move(levels)};
 }
 
 }  // namespace Quillmere

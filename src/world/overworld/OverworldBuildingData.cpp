@@ -6,7 +6,7 @@ namespace Quillmere {
 
 OverworldBuildingData OverworldBuildingData::Refine(const OverworldBuildingDataRaw& raw) {
     OverworldBuildingData building{
-        raw,
+        static_cast<const OverworldBuildingProperties&>(raw),
         ParseItemCollection(raw.RebuildCost),
         ParseItemCollection(raw.RebuildReward),
         {.CutsceneID = raw.RebuildCutscene, .DisplayCutsceneAsOverlay = raw.DisplayCutsceneAsOverlay}};
