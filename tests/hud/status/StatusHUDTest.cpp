@@ -1,0 +1,101 @@
+#include "hud/status/view/StatusHUDSceneAssistant.h"
+#include "support/GameTest.h"
+
+namespace Quillmere {
+namespace {
+
+using testing::ElementsAre;
+
+// The game with its own HUD over a bare garden.
+struct StatusHUD : GameTest {
+    StatusHUD() {
+        assets.Write("Scenes/GardenScene.xml",
+                     "<Scene name='GardenScene'><Node><PlaceholderGameSceneAssistant/></Node></Scene>");
+    }
+
+    StatusHUDSceneAssistant& Hud() {
+        auto* hud = engine.Scenes().Find<StatusHUDSceneAssistant>();
+        if (!hud) throw Error("The status HUD is not up.");
+        return *hud;
+    }
+    bool IsShown(std::string_view name) {
+        const Node* node = engine.Scenes().FindNode(name);
+        return node && node->IsShown();
+    }
+};
+
+TEST_F(StatusHUD, EachLevelBringsItsOwnPartOfTheHud) {
+    const std::vector<std::string> parts = {"EnergyHolder",     "NectarHolder", "BeesHolder",
+                                            "NavigationHolder", "HcHolder",     "BuyEnergyHolder",
+                                            "SettingsHolder",   "LevelHolder"};
+    const std::map<int, std::vector<bool>> shownAt = {
+        {1, {false, false, false, false, false, false, true, true}},
+        {2, {true, true, false, false, false, false, true, true}},
+        {3, {true, true, true, false, false, false, true, true}},
+        {4, {true, true, true, true, false, false, true, true}},
+        {5, {true, true, true, true, true, false, true, true}},
+        {6, {true, true, true, true, true, true, true, true}},
+    };
+    WriteSave(SaveWith(1));
+    Launch();
+    for (const auto& [level, expected] : shownAt) {
+        WriteSave(SaveWith(level));
+        Restart();
+        RunFrames(2);
+        for (std::size_t part = 0; part < parts.size(); ++part)
+            EXPECT_EQ(IsShown(parts[part]), expected[part]) << parts[part] << " at level " << level;
+        EXPECT_EQ(IsShown("NavOverworldButton"), level >= 5) << level;
+    }
+}
+
+TEST_F(StatusHUD, TwoQueuedOffersOfEnergyPayOutOnlyWhileThePriceIsHeld) {
+    WriteSave(SaveWith(6, {{"ITEM_HC", 10}, {"ITEM_ENERGY", 0}}));
+    Launch();
+    Hud().BuyEnergyButtonPressed();
+    Hud().BuyEnergyButtonPressed();
+
+    const std::optional<ModalDialog> first = ShownDialog();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->TitleKey, "BUY ITEM_ENERGY");
+    EXPECT_EQ(first->BodyKey, "100 ITEM_ENERGY for 10 ITEM_HC?");
+    EXPECT_EQ(first->Buttons[0].LabelKey, "Yes");
+    EXPECT_TRUE(first->Buttons[0].ButtonInteractable);
+    AnswerDialog(true);
+    EXPECT_EQ(Held("ITEM_ENERGY"), 100);
+    EXPECT_EQ(Held("ITEM_HC"), 0);
+
+    // The second was offered while the price was still held.
+    const std::optional<ModalDialog> second = ShownDialog();
+    ASSERT_TRUE(second);
+    EXPECT_TRUE(second->Buttons[0].ButtonInteractable);
+    AnswerDialog(true);
+    EXPECT_EQ(Held("ITEM_ENERGY"), 100);
+    EXPECT_EQ(Held("ITEM_HC"), 0);
+    EXPECT_THAT(TakeAnalytics(), testing::Contains("HCSink(Amount=10,Purpose=BuyEnergy)").Times(1));
+}
+
+TEST_F(StatusHUD, AnOfferThatCannotBePaidForCannotBeTaken) {
+    WriteSave(SaveWith(6, {{"ITEM_HC", 9}}));
+    Launch();
+    Hud().BuyEnergyButtonPressed();
+    const std::optional<ModalDialog> offer = ShownDialog();
+    ASSERT_TRUE(offer);
+    EXPECT_EQ(offer->Buttons[0].LabelKey, "Need Zav Urode");
+    EXPECT_FALSE(offer->Buttons[0].ButtonInteractable);
+    AnswerDialog(false);
+    EXPECT_EQ(Held("ITEM_HC"), 9);
+    EXPECT_EQ(Held("ITEM_ENERGY"), 0);
+}
+
+TEST_F(StatusHUD, SeedsFlyToTheHiveInTheGardenAndCurrenciesToTheirCounters) {
+    WriteSave(SaveWith(6));
+    Launch();
+    ViewContextManager& contexts = Services().viewContextManager;
+    const auto placeOf = [&](const char* id) { return contexts.TryGetContext(id).value().FeedbackPosition; };
+    EXPECT_EQ(placeOf("Flower"), engine.Scenes().FindNode("HiveRoot")->Position());
+    EXPECT_EQ(placeOf("ITEM_HC"), engine.Scenes().FindNode("HcRoot")->Position());
+    EXPECT_EQ(placeOf("ItemBundle"), engine.Scenes().FindNode("HiveRoot")->Position());
+}
+
+}  // namespace
+}  // namespace Quillmere
