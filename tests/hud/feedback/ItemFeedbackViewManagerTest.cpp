@@ -7,6 +7,8 @@ namespace {
 
 struct ItemFlights : GameTest {
     ItemFlights() {
+        // The hive button asks the hive whether its research calls.
+        AddData("RecipeGroupData", R"({"ID": "RECIPEGROUP_RESEARCH", "RecipeList": []})");
         AddData(
             "ItemData",
             R"({"ID": "ITEM_TWIG", "Name": "Twig"}, {"ID": "ITEM_BUD", "Name": "Bud", "MergeResultID": "ITEM_TWIG"})");
@@ -23,7 +25,9 @@ struct ItemFlights : GameTest {
             "Flowerbed", bed, [&bed] { return ViewContext{bed.Position(), bed.Position(), false}; });
     }
     ItemFeedbackViewManager& Flights() { return *engine.Scenes().Find<ItemFeedbackViewManager>(); }
-    std::vector<ItemFeedbackElement*> InFlight() { return engine.Scenes().FindAll<ItemFeedbackElement>(); }
+    std::vector<ItemFeedbackElement*> InFlight() {
+        return engine.Scenes().FindNode("FeedbackFlights")->FindAll<ItemFeedbackElement>();
+    }
 };
 
 TEST_F(ItemFlights, RewardsPaidTogetherLeaveHalfASecondApartAndLandAtTheirCounters) {

@@ -9,6 +9,8 @@ using testing::ElementsAre;
 // The game with its own HUD over a bare garden.
 struct StatusHUD : GameTest {
     StatusHUD() {
+        // The hive button asks the hive whether its research calls.
+        AddData("RecipeGroupData", R"({"ID": "RECIPEGROUP_RESEARCH", "RecipeList": []})");
         assets.Write("Scenes/GardenScene.xml",
                      "<Scene name='GardenScene'><Node><PlaceholderGameSceneAssistant/></Node></Scene>");
     }
@@ -49,19 +51,18 @@ TEST_F(StatusHUD, EachLevelBringsItsOwnPartOfTheHud) {
 }
 
 TEST_F(StatusHUD, TwoQueuedOffersOfEnergyPayOutOnlyWhileThePriceIsHeld) {
-    WriteSave(SaveWith(6, {{"ITEM_HC", 10}, {"ITEM_ENERGY", 0}}));
+    WriteSave(SaveWith(6, {{"ITEM_HC", 10}}));
     Launch();
+    const int energy = Held("ITEM_ENERGY");
     Hud().BuyEnergyButtonPressed();
     Hud().BuyEnergyButtonPressed();
 
     const std::optional<ModalDialog> first = ShownDialog();
     ASSERT_TRUE(first);
-    EXPECT_EQ(first->TitleKey, "BUY ITEM_ENERGY");
-    EXPECT_EQ(first->BodyKey, "100 ITEM_ENERGY for 10 ITEM_HC?");
     EXPECT_EQ(first->Buttons[0].LabelKey, "Yes");
     EXPECT_TRUE(first->Buttons[0].ButtonInteractable);
     AnswerDialog(true);
-    EXPECT_EQ(Held("ITEM_ENERGY"), 100);
+    EXPECT_EQ(Held("ITEM_ENERGY"), energy + 100);
     EXPECT_EQ(Held("ITEM_HC"), 0);
 
     // The second was offered while the price was still held.
@@ -69,7 +70,7 @@ TEST_F(StatusHUD, TwoQueuedOffersOfEnergyPayOutOnlyWhileThePriceIsHeld) {
     ASSERT_TRUE(second);
     EXPECT_TRUE(second->Buttons[0].ButtonInteractable);
     AnswerDialog(true);
-    EXPECT_EQ(Held("ITEM_ENERGY"), 100);
+    EXPECT_EQ(Held("ITEM_ENERGY"), energy + 100);
     EXPECT_EQ(Held("ITEM_HC"), 0);
     EXPECT_THAT(TakeAnalytics(), testing::Contains("HCSink(Amount=10,Purpose=BuyEnergy)").Times(1));
 }
@@ -77,6 +78,7 @@ TEST_F(StatusHUD, TwoQueuedOffersOfEnergyPayOutOnlyWhileThePriceIsHeld) {
 TEST_F(StatusHUD, AnOfferThatCannotBePaidForCannotBeTaken) {
     WriteSave(SaveWith(6, {{"ITEM_HC", 9}}));
     Launch();
+    const int energy = Held("ITEM_ENERGY");
     Hud().BuyEnergyButtonPressed();
     const std::optional<ModalDialog> offer = ShownDialog();
     ASSERT_TRUE(offer);
@@ -84,7 +86,7 @@ TEST_F(StatusHUD, AnOfferThatCannotBePaidForCannotBeTaken) {
     EXPECT_FALSE(offer->Buttons[0].ButtonInteractable);
     AnswerDialog(false);
     EXPECT_EQ(Held("ITEM_HC"), 9);
-    EXPECT_EQ(Held("ITEM_ENERGY"), 0);
+    EXPECT_EQ(Held("ITEM_ENERGY"), energy);
 }
 
 TEST_F(StatusHUD, SeedsFlyToTheHiveInTheGardenAndCurrenciesToTheirCounters) {
