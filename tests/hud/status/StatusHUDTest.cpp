@@ -1,3 +1,6 @@
+#include "engine/base/Json.h"
+#include "engine/tween/Tweens.h"
+#include "hud/status/view/StatusEntry.h"
 #include "hud/status/view/StatusHUDSceneAssistant.h"
 #include "support/GameTest.h"
 
@@ -20,6 +23,15 @@ struct StatusHUD : GameTest {
         if (!hud) throw Error("The status HUD is not up.");
         return *hud;
     }
+    // Lists one more scene, a panel or a place, with these elements.
+    void ListScene(SceneInfo scene, bool isPanel, std::string_view elements) {
+        auto scenes = Json::FromText<SceneCollection>(assets.Read("Config/SceneCollection.json").value(), "");
+        (isPanel ? scenes.UIPanelScenes : scenes.GameWorldScenes).push_back(scene);
+        assets.Write("Config/SceneCollection.json", Json::ToText(scenes));
+        assets.Write(fmt::format("Scenes/{}.xml", scene.SceneReference),
+                     fmt::format("<Scene name='{}'>{}</Scene>", scene.SceneName, elements));
+    }
+    Node& Named(std::string_view name) { return *engine.Scenes().FindNode(name); }
     bool IsShown(std::string_view name) {
         const Node* node = engine.Scenes().FindNode(name);
         return node && node->IsShown();
@@ -97,6 +109,76 @@ TEST_F(StatusHUD, SeedsFlyToTheHiveInTheGardenAndCurrenciesToTheirCounters) {
     EXPECT_EQ(placeOf("Flower"), engine.Scenes().FindNode("HiveRoot")->Position());
     EXPECT_EQ(placeOf("ITEM_HC"), engine.Scenes().FindNode("HcRoot")->Position());
     EXPECT_EQ(placeOf("ItemBundle"), engine.Scenes().FindNode("HiveRoot")->Position());
+}
+
+TEST_F(StatusHUD, TheSeedPaletteClearsTheHudButNotTheEnergyShop) {
+    ListScene({.SceneReference = "ItemPalette", .SceneName = "ItemPalette"}, true,
+              "<Canvas id='canvas'><PlaceholderUISceneAssistant mainCanvas='#canvas'/></Canvas>");
+    WriteSave(SaveWith(6));
+    Launch();
+    const std::vector<std::string> cleared = {"EnergyHolder",   "HcHolder", "LevelHolder", "OuterNavigation",
+                                              "SettingsHolder", "BeeRoot",  "Alerts"};
+    for (const std::string& part : cleared) EXPECT_TRUE(IsShown(part)) << part;
+
+    Services().sceneLoader.AddSceneAsync("ItemPalette");
+    RunFrames(3);
+    for (const std::string& part : cleared) EXPECT_FALSE(IsShown(part)) << part;
+    EXPECT_TRUE(IsShown("BuyEnergyHolder"));
+
+    Services().sceneLoader.RemoveSceneAsync("ItemPalette");
+    RunFrames(3);
+    for (const std::string& part : cleared) EXPECT_TRUE(IsShown(part)) << part;
+}
+
+TEST_F(StatusHUD, InsideABuildingTheOnlyWayIsBack) {
+    ListScene({.SceneReference = "Workshop", .SceneName = "Workshop", .RequiredHudElements = {"StatusHUD"}},
+              false, "<Node><WorshopSceneAssistant/></Node>");
+    WriteSave(SaveWith(6));
+    Launch();
+    Services().sceneLoader.NavigateToSceneAsync("Workshop");
+    RunFrames(5);
+    EXPECT_TRUE(IsShown("BackButton"));
+    EXPECT_FALSE(IsShown("NavOverworldButton"));
+    EXPECT_FALSE(IsShown("NavBacking"));
+
+    Hud().BackButtonPressed();
+    EXPECT_FALSE(Services().hudManager.InsideBuilding());
+    RunFrames(5);
+    EXPECT_EQ(Services().sceneLoader.CurrentSceneName(), "GardenScene");
+    EXPECT_FALSE(IsShown("BackButton"));
+    EXPECT_TRUE(IsShown("NavOverworldButton"));
+    // The garden's own button is no way out of the garden.
+    EXPECT_FALSE(Named("NavGardenButton").Get<Button>()->IsInteractable());
+}
+
+TEST_F(StatusHUD, EnergyAboveItsCapStandsOut) {
+    WriteSave(SaveWith(6, {{"ITEM_ENERGY", 105}}));
+    Launch();
+    const Text& amount = *Named("EnergyAmount").Get<Text>();
+    EXPECT_EQ(amount.GetText(), "<b>105/100</b>");
+    EXPECT_NE(amount.GetColor(), StatusEntry::AMOUNT_COLOUR);
+
+    Services().inventory.RemoveAmount("ITEM_ENERGY", 5);
+    EXPECT_EQ(amount.GetText(), "100/100");
+    EXPECT_EQ(amount.GetColor(), StatusEntry::AMOUNT_COLOUR);
+}
+
+TEST_F(StatusHUD, TheExperienceBarStaysOutUntilFourSecondsAfterTheLastGain) {
+    WriteSave(SaveWith(6));
+    Launch();
+    const Node& bar = Named("XpRoot");
+    const float shownAnchor = bar.AnchorMin().y;
+    RunSeconds(5);
+    EXPECT_FLOAT_EQ(bar.AnchorMin().y, 1);
+
+    Services().inventory.AddAmount("ITEM_XP", 1);
+    RunSeconds(1);
+    Services().inventory.AddAmount("ITEM_XP", 1);
+    RunSeconds(3.9);
+    EXPECT_FLOAT_EQ(bar.AnchorMin().y, shownAnchor);
+    RunSeconds(0.7);
+    EXPECT_FLOAT_EQ(bar.AnchorMin().y, 1);
+    EXPECT_FLOAT_EQ(Named("XpFill").Get<Image>()->FillAmount(), 0.2f);
 }
 
 }  // namespace
