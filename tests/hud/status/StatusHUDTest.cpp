@@ -109,6 +109,9 @@ TEST_F(StatusHUD, SeedsFlyToTheHiveInTheGardenAndCurrenciesToTheirCounters) {
     EXPECT_EQ(placeOf("Flower"), engine.Scenes().FindNode("HiveRoot")->Position());
     EXPECT_EQ(placeOf("ITEM_HC"), engine.Scenes().FindNode("HcRoot")->Position());
     EXPECT_EQ(placeOf("ItemBundle"), engine.Scenes().FindNode("HiveRoot")->Position());
+    // The tutorial's arrow finds a way out only where one is shown; the hive is still shut.
+    EXPECT_EQ(placeOf("NavOverworldUIButton"), engine.Scenes().FindNode("NavOverworldButton")->Position());
+    EXPECT_FALSE(contexts.ContainsContext("NavHiveUIButton"));
 }
 
 TEST_F(StatusHUD, TheSeedPaletteClearsTheHudButNotTheEnergyShop) {
