@@ -20,6 +20,7 @@ void PlantTimerText::Init(SceneLoader& sceneLoader, ModalDialogManager& modalDia
 
 void PlantTimerText::ReadFields(Fields& fields) {
     fields.Require("timerText", _timerText);
+    if (!fields.Read("timerHolder", _timerHolder)) _timerHolder = Handle<Node>(&_timerText->GetNode());
     fields.Require("hurryButton", _hurryButton);
     fields.Require("hurryIcon", _hurryIconImage);
 }
@@ -30,7 +31,6 @@ void PlantTimerText::Setup(Node& viewTransform, glm::vec2 positionOffset,
     _secondsRemainingFunc = std::move(timerSecondsRemainingFunc);
     _additionalTextFunc = std::move(additionalTextFunc);
     _hurryButtonAction = std::move(hurryButtonAction);
-    _timerText->GetNode().SetActive(true);
     GetNode().SetParent(viewTransform);
     _targetPosition = viewTransform.Position() + positionOffset;
     GetNode().SetPosition(_targetPosition);
@@ -47,8 +47,6 @@ void PlantTimerText::LateUpdate(float) {
 void PlantTimerText::UpdateTimerText() {
     const bool isQuiet =
         _sceneLoader->IsSceneLoaded("CutsceneScene") || _modalDialogManager->IsShowingDialog();
-    const bool showText = _showTimer && !isQuiet;
-    if (_timerText->GetNode().IsActive() != showText) _timerText->GetNode().SetActive(showText);
     const double seconds = _secondsRemainingFunc ? _secondsRemainingFunc() : 0;
     std::string text;
     if (seconds > 0) {
@@ -57,6 +55,8 @@ void PlantTimerText::UpdateTimerText() {
             if (std::string extra = _additionalTextFunc(); !extra.empty()) text += "\n" + extra;
         }
     }
+    const bool showText = _showTimer && !isQuiet && !text.empty();
+    if (_timerHolder->IsActive() != showText) _timerHolder->SetActive(showText);
     if (_timerText->GetText() != text) _timerText->SetText(std::move(text));
     bool showButton = false;
     bool showIcon = false;

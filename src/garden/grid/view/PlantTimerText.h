@@ -42,6 +42,7 @@ private:
     ModalDialogManager* _modalDialogManager = nullptr;
     MilestoneManager* _milestoneManager = nullptr;
     Handle<Text> _timerText;
+    Handle<Node> _timerHolder;  // shown while there is a time to show
     Handle<Button> _hurryButton;
     Handle<Node> _hurryIconImage;
     SecondsRemainingFunc _secondsRemainingFunc;
