@@ -20,6 +20,8 @@ protected:
                      explorerSkeleton="Bees/Explorer"/>
             <BeeAI id="Bee"/><SpriteRenderer id="Shadow" sprite="Garden/BeeShadow"/>
             <Skeleton id="Body" data="Bees/Gardener"/></Node></Template>)");
+        AddData("MineData", R"({"ID": "MINE_GRASS", "Name": "Tall Grass", "NumHarvests": 1, "Footprint": 0,
+                                "HarvestCost": ["ITEM_SHEARS:1"], "HarvestReward": ["ITEM_NECTAR:1"]})");
         AddData("MineData", R"({"ID": "MINE_ARCH", "Name": "Arch", "NumHarvests": 1, "Footprint": 9,
                                 "HarvestCost": ["ITEM_SHEARS:1"], "HarvestReward": ["ITEM_NECTAR:1"]})");
         WriteScene("GardenScene", fmt::format(R"(
@@ -127,6 +129,39 @@ TEST_F(GardenViewTest, ADiscoveryLeftHalfWayGivesBackWhatItHeld) {
         Garden().Destroy(daisy->EntityID());
         Services().gardenManager.Restart();
     }
+}
+
+// A tuft walled in by four others is closed; clearing one opens it, even before its fog has come.
+TEST_F(GardenViewTest, OpensAnObstacleWhoseFogArrivesLate) {
+    Launch();
+    std::vector<std::shared_ptr<Mine>> ring;
+    for (const glm::ivec2 cell : {glm::ivec2(1, 0), {-1, 0}, {0, 1}, {0, -1}})
+        ring.push_back(Services().mineFactory.Create("MINE_GRASS", cell));
+    const auto walled = Services().mineFactory.Create("MINE_GRASS", {0, 0});
+    RunFrames(1);
+    const MineView& view = *Views().AllMines().at(walled->EntityID());
+    EXPECT_FALSE(view.IsMineOpen());
+    EXPECT_EQ(view.CurrentMineFilename(), "MINE_GRASS");
+    Garden().Destroy(ring.front()->EntityID());
+    RunFrames(5);
+    EXPECT_TRUE(view.IsMineOpen());
+    EXPECT_FALSE(view.IsFogShown());
+    EXPECT_EQ(view.CurrentMineFilename(), "MINE_GRASS_OPEN");
+}
+
+// A cleared flower goes from the garden at once, and its view plays its last petals before it goes too.
+TEST_F(GardenViewTest, AClearedFlowerPlaysOnAfterItHasGone) {
+    Launch();
+    const auto daisy = Sow("FLOWER_DAISY", {1, 1});
+    RunFrames(2);
+    const Handle<FlowerView> view = Views().AllFlowers().at(daisy->EntityID());
+    Work(*daisy, 2 + 3 + 1);
+    RunFrames(1);
+    EXPECT_TRUE(Garden().AllFlowers().empty());
+    EXPECT_FALSE(Views().HasEntity({1, 1}));
+    EXPECT_TRUE(view);
+    RunSeconds(3);
+    EXPECT_FALSE(view);
 }
 
 class StillBeeTest : public GardenViewTest {
