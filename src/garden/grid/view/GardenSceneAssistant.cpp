@@ -4,6 +4,7 @@
 #include "core/progress/MilestoneManager.h"
 #include "engine/scene/Fields.h"
 #include "garden/grid/view/GridView.h"
+#include "shell/scenes/SceneCollection.h"
 #include "shell/scenes/SceneLoader.h"
 #include "story/cutscenes/CutsceneManager.h"
 
@@ -22,6 +23,8 @@ Routine GardenSceneAssistant::StartSequence() {
 
 void GardenSceneAssistant::PlayIntroCutscene() {
     if (!_milestoneManager->ShouldShowGardenIntroCutscene()) return;
+    // The flag waits for a game that has somewhere to show the cutscene.
+    if (!_scenes->Find("CutsceneScene")) return;
     _cutsceneManager->PlayCutscene({.CutsceneID = "CUTSCENE_GARDEN_INTRO", .DisplayCutsceneAsOverlay = true});
     _milestoneManager->SetShouldShowGardenIntroCutscene(false);
 }

@@ -125,6 +125,8 @@ void MineView::HandleTap() {
 }
 
 void MineView::SetupPlacementOverlay() {
+    // The panel's owner answers the request at once, by setting the open panel.
+    if (!_gardenView->IsEntityStatusPanelOpen()) return;
     _isOverlayOn = true;
     _gridRenderer->Show(true);
     _gardenBounds->ActivateTileRenderer(true);
