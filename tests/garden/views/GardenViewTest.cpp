@@ -164,6 +164,36 @@ TEST_F(GardenViewTest, AClearedFlowerPlaysOnAfterItHasGone) {
     EXPECT_FALSE(view);
 }
 
+// A tap collects what waits and asks for nothing more; the next asks for the flower's panel. The marker
+// stands aside while a panel is open.
+TEST_F(GardenViewTest, ATapCollectsOrAsksForThePanel) {
+    Launch();
+    const auto daisy = Sow("FLOWER_DAISY", {1, 1});
+    RunFrames(2);
+    StartWork(*daisy);
+    Skip(11s);
+    RunFrames(2);
+    FlowerView& view = *Views().AllFlowers().at(daisy->EntityID());
+    ASSERT_TRUE(daisy->IsAwaitingRewardCollection());
+    EXPECT_TRUE(view.Marker()->Holder().IsActive());
+
+    Views().ActiveEntityStatusPanel = Handle<Component>(&view);
+    RunFrames(1);
+    EXPECT_FALSE(view.Marker()->Holder().IsActive());
+    Views().EntityStatusPanelClosed();
+    RunFrames(1);
+    EXPECT_TRUE(view.Marker()->Holder().IsActive());
+
+    int asked = 0;
+    const Subscription listening = Views().OnEntityStatusPanelRequested.Subscribe([&] { ++asked; });
+    view.HandleTap();
+    EXPECT_FALSE(daisy->IsAwaitingRewardCollection());
+    EXPECT_EQ(daisy->CurrentStageProgressIndex(), 1);
+    EXPECT_EQ(asked, 0);
+    view.HandleTap();
+    EXPECT_EQ(asked, 1);
+}
+
 class StillBeeTest : public GardenViewTest {
 protected:
     StillBeeTest() : GardenViewTest(false) {}
