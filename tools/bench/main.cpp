@@ -3,6 +3,7 @@
 
 #include "BareSdl.h"
 #include "EngineSwarm.h"
+#include "GardenBench.h"
 #include "Measure.h"
 #include "core/wiring/Game.h"
 #include "engine/FrameLoop.h"
@@ -74,6 +75,7 @@ int main() try {
     MeasureDrawing();
     MeasureUpdates();
     MeasureMinimized();
+    MeasureFullGarden();
 } catch (const std::exception& error) {
     std::cerr << "bench: " << error.what() << '\n';
     return 1;

@@ -1,0 +1,244 @@
+#include "engine/Engine.h"
+#include "garden/bees/view/BeeAI.h"
+#include "garden/bees/view/BeeViewManager.h"
+#include "garden/grid/view/GardenView.h"
+#include "shell/dialogs/ModalDialogManager.h"
+#include "support/GardenTest.h"
+
+namespace Quillmere {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The garden's views on a six by six plot of free ground, with the shipped templates. Bees can be made to
+// stand still, with no behaviour to walk their plans.
+class GardenViewTest : public GardenTest {
+protected:
+    explicit GardenViewTest(bool beesBehave = true) {
+        assets.Write("Templates/StillBee.xml", R"(<Template><Node name="BeeView">
+            <BeeView skeleton="#Body" shadow="#Shadow" beeAI="#Bee" gardenerSkeleton="Bees/Gardener"
+                     explorerSkeleton="Bees/Explorer"/>
+            <BeeAI id="Bee"/><SpriteRenderer id="Shadow" sprite="Garden/BeeShadow"/>
+            <Skeleton id="Body" data="Bees/Gardener"/></Node></Template>)");
+        AddData("MineData", R"({"ID": "MINE_GRASS", "Name": "Tall Grass", "NumHarvests": 1, "Footprint": 0,
+                                "HarvestCost": ["ITEM_SHEARS:1"], "HarvestReward": ["ITEM_NECTAR:1"]})");
+        AddData("MineData", R"({"ID": "MINE_ARCH", "Name": "Arch", "NumHarvests": 1, "Footprint": 9,
+                                "HarvestCost": ["ITEM_SHEARS:1"], "HarvestReward": ["ITEM_NECTAR:1"]})");
+        WriteScene("GardenScene", fmt::format(R"(
+            <Node id="Assistant">
+              <GardenSceneAssistant gridView="#GroundGrid" gridEntityViewLayer="#EntityGrid"/>
+              <GardenSceneInstaller flowerView="FlowerView" mineView="MineView" treeView="TreeView" beeView="{}"
+                  entityActionMarker="EntityActionMarker" inWorldProgressLabel="InWorldProgressLabel"
+                  plantTimerText="PlantTimerText" lightRay="LightRay" gridEntityRoot="#Entities"
+                  beeEntityRoot="#Bees" effectsRoot="#Effects" gridView="#GroundGrid" gardenView="#Garden"
+                  gridRenderer="#GridLines" gardenSceneAssistant="#Assistant" inWorldHiveView="#Hive"
+                  beeViewManager="#BeeViews"/>
+            </Node>
+            <TileLayer id="GroundLayer" shape="diamond" origin="-3 -3" enabled="false">
+              <tile key="a" name="Free" sprite="Garden/CellFree"/>
+              <tile key="t" name="Taken" sprite="Garden/CellTaken"/>
+              <tile key="h" name="Chosen" sprite="Garden/CellChosen"/>
+              a a a a a a
+              a a a a a a
+              a a a a a a
+              a a a a a a
+              a a a a a a
+              a a a a a a
+            </TileLayer>
+            <Node id="GroundGrid"><GridView tileLayer="#GroundLayer" showLayer="false" accessibleTile="Free"
+                occupiedTile="Taken" highlightedTile="Chosen" gardenView="#Garden"/></Node>
+            <TileLayer id="EntityLayer" shape="diamond" origin="-3 -3">
+              <tile key="g" name="Grass" template="MineCreator" properties="mineID=MINE_BRAMBLE"/>
+              .
+            </TileLayer>
+            <Node id="EntityGrid"><GridView tileLayer="#EntityLayer"/></Node>
+            <Node id="GridLines" active="false"><GridRenderer/></Node>
+            <Node id="Garden"><GardenView/></Node>
+            <Node id="BeeViews"><BeeViewManager/></Node>
+            <SpriteRenderer id="Hive" sprite="Garden/Stone" x="-2"><InWorldHiveView/></SpriteRenderer>
+            <Node id="Entities"/><Node id="Bees"/><Node id="Effects"/>)",
+                                              beesBehave ? "BeeView" : "StillBee"));
+    }
+
+    GardenView& Views() { return ComponentOf<GardenView>("Garden"); }
+};
+
+TEST_F(GardenViewTest, MapsEveryCoveredCellToItsEntity) {
+    Launch();
+    const auto bramble = Services().mineFactory.Create("MINE_BRAMBLE", {0, 0});
+    const auto daisy = Sow("FLOWER_DAISY", {-2, 2});
+    RunFrames(2);
+
+    for (const glm::ivec2 cell : {glm::ivec2(0, 0), {1, 0}, {0, 1}, {1, 1}})
+        EXPECT_TRUE(Views().HasMine(cell));
+    for (const glm::ivec2 cell : {glm::ivec2(-1, 0), {2, 1}, {0, 2}}) EXPECT_FALSE(Views().HasEntity(cell));
+    EXPECT_FALSE(Views().HasMine({-2, 2}));
+    ASSERT_TRUE(Views().TryGetFlower({-2, 2}));
+
+    Views().UpdateEntityGridPosition(*Views().TryGetFlower({-2, 2}), {2, -2});
+    daisy->SetGridPosition({2, -2});
+    EXPECT_FALSE(Views().HasEntity({-2, 2}));
+    EXPECT_TRUE(Views().TryGetFlower({2, -2}));
+
+    Garden().Destroy(bramble->EntityID());
+    RunFrames(1);
+    EXPECT_FALSE(Views().HasEntity({1, 1}));
+    EXPECT_EQ(Views().AllMines().size(), 0u);
+}
+
+// An arch stands round its anchor, not on it.
+TEST_F(GardenViewTest, ClearsAnObstacleThatDoesNotCoverItsAnchor) {
+    Launch();
+    const auto arch = Services().mineFactory.Create("MINE_ARCH", {0, 0});
+    RunFrames(2);
+    EXPECT_TRUE(Views().HasMine({0, 1}));
+    EXPECT_TRUE(Views().HasMine({0, -1}));
+    EXPECT_FALSE(Views().HasEntity({0, 0}));
+
+    Garden().Destroy(arch->EntityID());
+    RunFrames(2);
+    EXPECT_FALSE(Views().HasEntity({0, 1}));
+    EXPECT_FALSE(Views().HasEntity({0, -1}));
+    EXPECT_TRUE(Views().AllMines().empty());
+}
+
+// However the discovery ends, the garden gets back its dialogs and its flag, and hears of the end once.
+TEST_F(GardenViewTest, ADiscoveryLeftHalfWayGivesBackWhatItHeld) {
+    AddBareScene("Elsewhere", true);
+    Launch();
+    for (const auto leaveAfter : {0.5s, 5.5s}) {
+        SCOPED_TRACE(leaveAfter.count());
+        Services().sceneLoader.NavigateToSceneAsync("GardenScene");
+        RunSeconds(1);
+        int ended = 0;
+        const Subscription listening =
+            Garden().OnFlowerDiscoveredAnimationComplete.Subscribe([&] { ++ended; });
+        const auto daisy = Sow("FLOWER_DAISY", {1, 1});
+        RunFrames(2);
+        Work(*daisy, 2);
+        RunFrames(1);
+        ASSERT_TRUE(Services().modalDialogManager.ShouldStashDialogs());
+        ASSERT_TRUE(Garden().FlowerDiscoveredAnimationPlaying);
+
+        RunSeconds(leaveAfter.count());
+        Services().sceneLoader.NavigateToSceneAsync("Elsewhere");
+        RunSeconds(3);
+        EXPECT_FALSE(Services().modalDialogManager.ShouldStashDialogs());
+        EXPECT_FALSE(Garden().FlowerDiscoveredAnimationPlaying);
+        EXPECT_EQ(ended, 1);
+        Garden().Destroy(daisy->EntityID());
+        Services().gardenManager.Restart();
+    }
+}
+
+// A tuft walled in by four others is closed; clearing one opens it, even before its fog has come.
+TEST_F(GardenViewTest, OpensAnObstacleWhoseFogArrivesLate) {
+    Launch();
+    std::vector<std::shared_ptr<Mine>> ring;
+    for (const glm::ivec2 cell : {glm::ivec2(1, 0), {-1, 0}, {0, 1}, {0, -1}})
+        ring.push_back(Services().mineFactory.Create("MINE_GRASS", cell));
+    const auto walled = Services().mineFactory.Create("MINE_GRASS", {0, 0});
+    RunFrames(1);
+    const MineView& view = *Views().AllMines().at(walled->EntityID());
+    EXPECT_FALSE(view.IsMineOpen());
+    EXPECT_EQ(view.CurrentMineFilename(), "MINE_GRASS");
+    Garden().Destroy(ring.front()->EntityID());
+    RunFrames(5);
+    EXPECT_TRUE(view.IsMineOpen());
+    EXPECT_FALSE(view.IsFogShown());
+    EXPECT_EQ(view.CurrentMineFilename(), "MINE_GRASS_OPEN");
+}
+
+// A cleared flower goes from the garden at once, and its view plays its last petals before it goes too.
+TEST_F(GardenViewTest, AClearedFlowerPlaysOnAfterItHasGone) {
+    Launch();
+    const auto daisy = Sow("FLOWER_DAISY", {1, 1});
+    RunFrames(2);
+    const Handle<FlowerView> view = Views().AllFlowers().at(daisy->EntityID());
+    Work(*daisy, 2 + 3 + 1);
+    RunFrames(1);
+    EXPECT_TRUE(Garden().AllFlowers().empty());
+    EXPECT_FALSE(Views().HasEntity({1, 1}));
+    EXPECT_TRUE(view);
+    RunSeconds(3);
+    EXPECT_FALSE(view);
+}
+
+// A tap collects what waits and asks for nothing more; the next asks for the flower's panel. The marker
+// stands aside while a panel is open.
+TEST_F(GardenViewTest, ATapCollectsOrAsksForThePanel) {
+    Launch();
+    const auto daisy = Sow("FLOWER_DAISY", {1, 1});
+    RunFrames(2);
+    StartWork(*daisy);
+    Skip(11s);
+    RunFrames(2);
+    FlowerView& view = *Views().AllFlowers().at(daisy->EntityID());
+    ASSERT_TRUE(daisy->IsAwaitingRewardCollection());
+    EXPECT_TRUE(view.Marker()->Holder().IsActive());
+
+    Views().ActiveEntityStatusPanel = Handle<Component>(&view);
+    RunFrames(1);
+    EXPECT_FALSE(view.Marker()->Holder().IsActive());
+    Views().EntityStatusPanelClosed();
+    RunFrames(1);
+    EXPECT_TRUE(view.Marker()->Holder().IsActive());
+
+    int asked = 0;
+    const Subscription listening = Views().OnEntityStatusPanelRequested.Subscribe([&] { ++asked; });
+    view.HandleTap();
+    EXPECT_FALSE(daisy->IsAwaitingRewardCollection());
+    EXPECT_EQ(daisy->CurrentStageProgressIndex(), 1);
+    EXPECT_EQ(asked, 0);
+    view.HandleTap();
+    EXPECT_EQ(asked, 1);
+}
+
+class StillBeeTest : public GardenViewTest {
+protected:
+    StillBeeTest() : GardenViewTest(false) {}
+    BeeAI& BeeOf(const std::string& id) {
+        return ComponentOf<BeeViewManager>("BeeViews").AllBeeViews().at(id)->AI();
+    }
+};
+
+// A bee whose behaviour has run no phase yet has nothing to run again when the game comes back.
+TEST_F(StillBeeTest, ComesBackFromTheBackgroundBeforeAnyPhase) {
+    Launch();
+    RunFrames(2);
+    ASSERT_TRUE(BeeOf(BEATRICE).CurrentSubAction().empty());
+    engine.SetPaused(true);
+    engine.SetPaused(false);
+    RunFrames(3);
+    EXPECT_TRUE(BeeOf(BEATRICE).CurrentSubAction().empty());
+}
+
+// She joins her flight where the time spent says, after a load or a return.
+TEST_F(StillBeeTest, PlansAFlightAlreadyUnderWay) {
+    Launch();
+    struct Case {
+        TimeSpan spent;
+        float travel, perform, returning;
+    };
+    for (const Case& c : {Case{0s, 1, 9, 1}, Case{5s, 0, 5, 1}, Case{9s + 500ms, 0, 0.5f, 0.5f}}) {
+        SCOPED_TRACE(c.spent.count());
+        const auto daisy = Sow("FLOWER_DAISY", {1, 1});
+        RunFrames(2);
+        StartWork(*daisy);
+        device.clock.Advance(c.spent);
+        engine.SetPaused(true);
+        engine.SetPaused(false);
+        RunFrames(1);
+        const BeeAI& bee = BeeOf(BEATRICE);
+        EXPECT_EQ(bee.CurrDesiredAction(), BeeAI::DesiredAction::Nurture);
+        EXPECT_NEAR(bee.TravelDuration, c.travel, 0.05);
+        EXPECT_NEAR(bee.PerformDuration, c.perform, 0.05);
+        EXPECT_NEAR(bee.ReturnDuration, c.returning, 0.05);
+        Bees().ClearTask(Bees().GetBee(BEATRICE));
+        Garden().Destroy(daisy->EntityID());
+        RunFrames(2);
+    }
+}
+
+}  // namespace
+}  // namespace Quillmere
