@@ -15,6 +15,8 @@ using namespace std::chrono_literals;
 class GardenViewTest : public GardenTest {
 protected:
     explicit GardenViewTest(bool beesBehave = true) {
+        // The HUD over the garden asks the hive whether its research calls.
+        AddData("RecipeGroupData", R"({"ID": "RECIPEGROUP_RESEARCH", "RecipeList": []})");
         assets.Write("Templates/StillBee.xml", R"(<Template><Node name="BeeView">
             <BeeView skeleton="#Body" shadow="#Shadow" beeAI="#Bee" gardenerSkeleton="Bees/Gardener"
                      explorerSkeleton="Bees/Explorer"/>
