@@ -3,6 +3,7 @@
 #include "core/lifecycle/LandingScene.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "garden/GardenComponents.h"
+#include "hive/HiveComponents.h"
 #include "shell/ShellComponents.h"
 
 namespace Quillmere {
@@ -15,6 +16,7 @@ Game::Game(Engine& engine)
     components.AddBehaviours<GameCoreView, LandingScene>();
     RegisterShellComponents(components);
     RegisterGardenComponents(components);
+    RegisterHiveComponents(components);
 
     Scope& scope = engine.ApplicationScope();
     _logic.InstallBindings(scope);
