@@ -2,7 +2,6 @@
 
 #include "engine/scene/Fields.h"
 #include "shell/assets/AssetLoader.h"
-#include "shell/assets/AssetLoader.h"
 
 namespace Quillmere {
 

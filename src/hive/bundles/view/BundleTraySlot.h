@@ -8,7 +8,6 @@
 
 namespace Quillmere {
 
-
 // One kind of queued bundle in the tray: its picture and how many wait, and for a bundle already begun a tag
 // with the item that comes next. Either button asks for the bundle to go on the table.
 class BundleTraySlot final : public Component {

@@ -8,13 +8,16 @@
 
 namespace Quillmere {
 
-void GeneratorTimerText::Init(GameCore& gameCore, const HiveManager& hiveManager, const DataStore& dataStore) {
+void GeneratorTimerText::Init(GameCore& gameCore, const HiveManager& hiveManager,
+                              const DataStore& dataStore) {
     _gameCore = &gameCore;
     _hiveManager = &hiveManager;
     _dataStore = &dataStore;
 }
 
-void GeneratorTimerText::ReadFields(Fields& fields) { fields.Require("timerText", _timerText); }
+void GeneratorTimerText::ReadFields(Fields& fields) {
+    fields.Require("timerText", _timerText);
+}
 
 void GeneratorTimerText::Setup(Node& viewTransform, glm::vec2 positionOffSet, std::string generatorType) {
     _generatorType = std::move(generatorType);
@@ -38,7 +41,9 @@ void GeneratorTimerText::Update(float) {
 }
 
 // The label stands in the world, so it keeps to its collector however the camera moves.
-void GeneratorTimerText::UpdatePosition() { GetNode().SetPosition(_targetPosition); }
+void GeneratorTimerText::UpdatePosition() {
+    GetNode().SetPosition(_targetPosition);
+}
 
 void GeneratorTimerText::UpdateTimerText() {
     const bool isHoney = _generatorType == HONEY_TYPE;
@@ -51,8 +56,8 @@ void GeneratorTimerText::UpdateTimerText() {
         _timerText->SetText(fmt::format("(next item: {})", item ? item->Name : "not defined"));
         return;
     }
-    const std::int64_t secondsLeft =
-        isHoney ? _hiveManager->TimeLeftUntilHoneyBundleReady() : _hiveManager->TimeLeftUntilSeedsBundleReady();
+    const std::int64_t secondsLeft = isHoney ? _hiveManager->TimeLeftUntilHoneyBundleReady()
+                                             : _hiveManager->TimeLeftUntilSeedsBundleReady();
     if (secondsLeft < 1) {
         _timerText->SetText("COLLECT!");
     } else {

@@ -21,7 +21,9 @@ void HiveNavigationButton::ReadFields(Fields& fields) {
     fields.Read("badge", _badge);
 }
 
-void HiveNavigationButton::OnCreate() { Listen(_button->OnClick, &HiveNavigationButton::ChangeFloor); }
+void HiveNavigationButton::OnCreate() {
+    Listen(_button->OnClick, &HiveNavigationButton::ChangeFloor);
+}
 
 void HiveNavigationButton::Update(float) {
     const bool isOnTopFloor = _sceneLoader->IsSceneLoaded(_topFloor);
@@ -35,7 +37,8 @@ void HiveNavigationButton::Update(float) {
 }
 
 void HiveNavigationButton::ChangeFloor() {
-    const bool goesDown = _sceneLoader->IsSceneLoaded(_topFloor) || !_sceneLoader->IsSceneLoaded(_bottomFloor);
+    const bool goesDown =
+        _sceneLoader->IsSceneLoaded(_topFloor) || !_sceneLoader->IsSceneLoaded(_bottomFloor);
     _sceneLoader->NavigateToSceneAsync(goesDown ? _bottomFloor : _topFloor);
     _audioController->FireAndForget(NAV_SOUND);
 }

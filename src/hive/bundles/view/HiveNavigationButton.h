@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/ui/Button.h"
-#include "shell/widgets/AttentionBadgeUI.h"
 #include "shell/audio/AudioController.h"
+#include "shell/widgets/AttentionBadgeUI.h"
 
 namespace Quillmere {
 

@@ -34,7 +34,8 @@ void HiveSceneAssistant::SetupScene() {
     }
     CheckCrafterBee();
     if (!_beeManager->IsBeeUnlocked(BeeManager::BEE_CRAFTER_01))
-        _beeCreated.Listen(_beeManager->OnBeeCreated, Bind([this](const std::string&) { CheckCrafterBee(); }));
+        _beeCreated.Listen(_beeManager->OnBeeCreated,
+                           Bind([this](const std::string&) { CheckCrafterBee(); }));
     ShowRepairState();
     _currentPan = StartRoutine(CheckIfShouldPanCameraOnEnter());
 
@@ -49,7 +50,8 @@ void HiveSceneAssistant::SetupScene() {
     Listen(_hiveManager->OnSeedBundleOpened, collectorOpened);
     Listen(_hiveManager->OnHoneyBundleOpened, collectorOpened);
     Listen(_hiveManager->OnItemBundleOpened, [this] { StartRoutine(PanToHivePoint(HivePoint())); });
-    Listen(_mergeTableGridManager->OnItemCollected, [this] { StartRoutine(PanToHivePoint(ResearchTarget())); });
+    Listen(_mergeTableGridManager->OnItemCollected,
+           [this] { StartRoutine(PanToHivePoint(ResearchTarget())); });
     Listen(_cutsceneManager->OnCutsceneStart, [this] { StopCurrentCameraPan(); });
     Listen(_cutsceneManager->OnCutsceneEnd, &HiveSceneAssistant::RestartEntryPan);
     Listen(_inventory->OnItemChanged,
@@ -70,7 +72,7 @@ void HiveSceneAssistant::CheckCrafterBee() {
 }
 
 void HiveSceneAssistant::ShowRepairState() {
-    const bool isRepaired = _hiveManager->IsHiveUnlocked();
+    const bool isRepaired = _hiveManager->HiveLevel() > 0;
     if (_brokenHive) _brokenHive->SetActive(!isRepaired);
     if (_mendedHive) _mendedHive->SetActive(isRepaired);
 }
@@ -95,7 +97,8 @@ glm::vec2 HiveSceneAssistant::HivePoint() const {
 Routine HiveSceneAssistant::PanToHivePoint(std::optional<glm::vec2> target) {
     if (!target) co_return;
     co_await Seconds(PAN_DELAY);
-    if (CameraController* camera = GetGameCore().MainCameraController()) co_await camera->AutoPanToPoint(*target);
+    if (CameraController* camera = GetGameCore().MainCameraController())
+        co_await camera->AutoPanToPoint(*target);
 }
 
 Routine HiveSceneAssistant::CheckIfShouldPanCameraOnEnter() {
@@ -122,7 +125,8 @@ void HiveSceneAssistant::PanToLocationFromGuideTooltip(const std::string& locati
 }
 
 Routine HiveSceneAssistant::PanAndClearTooltipTravel(glm::vec2 target) {
-    if (CameraController* camera = GetGameCore().MainCameraController()) co_await camera->AutoPanToPoint(target);
+    if (CameraController* camera = GetGameCore().MainCameraController())
+        co_await camera->AutoPanToPoint(target);
     _hiveManager->SceneChangeViaTooltip = false;
 }
 

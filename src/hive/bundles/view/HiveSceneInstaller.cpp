@@ -20,13 +20,15 @@ void HiveSceneInstaller::InstallBindings(Scope& scope) {
     scope.Own(std::make_unique<MergeTableItemView::Factory>(scope, _itemViewTemplate, parent));
     scope.Own(std::make_unique<GeneratorTimerText::Factory>(scope, _timerTextTemplate, parent));
     scope.Own(std::make_unique<BundleTraySlot::Factory>(scope, _traySlotTemplate, parent));
-    scope.Own(std::make_unique<FloatingHelpText::Factory>(scope, _mergeFailedTemplate, parent), "MergeFailed");
+    scope.Own(std::make_unique<FloatingHelpText::Factory>(scope, _mergeFailedTemplate, parent),
+              "MergeFailed");
 }
 
 Node& HiveSceneInstaller::GetParent() {
     if (_parent) return *_parent;
     if (!_foundParent) _foundParent = GetNode().GetScene().Root().FindNode(GENERIC_PARENT_NAME);
-    if (!_foundParent) throw InvalidOperationError("The hive floor has no node named {}.", GENERIC_PARENT_NAME);
+    if (!_foundParent)
+        throw InvalidOperationError("The hive floor has no node named {}.", GENERIC_PARENT_NAME);
     return *_foundParent;
 }
 

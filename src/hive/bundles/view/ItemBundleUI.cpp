@@ -23,7 +23,8 @@ void ItemBundleUI::ReadFields(Fields& fields) {
 }
 
 void ItemBundleUI::Start() {
-    Listen(_inventory->OnItemChanged, [this](const std::string&, const std::string&, int, int) { Refresh(); });
+    Listen(_inventory->OnItemChanged,
+           [this](const std::string&, const std::string&, int, int) { Refresh(); });
     Refresh();
 }
 
@@ -52,14 +53,16 @@ void ItemBundleUI::Refresh() {
     for (const ProcessedItemBundleData& bundle : queue) {
         const auto icon = _allBundleIcons.find(bundle.BundleID);
         if (!bundle.IsPartialyOpened || icon == _allBundleIcons.end() || !icon->second) continue;
-        if (const std::optional<std::string> next = bundle.PeekNextItemID()) icon->second->ShowNextItem(*next);
+        if (const std::optional<std::string> next = bundle.PeekNextItemID())
+            icon->second->ShowNextItem(*next);
     }
     _tray->SetActive(_hiveManager->MergeTableUnlocked());
 }
 
 void ItemBundleUI::AddToMergeTable(const std::string& itemID) {
     const HiveManager::BundleQueue& queue = _hiveManager->ProcessedItemBundleDataList();
-    const auto last = std::ranges::find(queue | std::views::reverse, itemID, &ProcessedItemBundleData::BundleID);
+    const auto last =
+        std::ranges::find(queue | std::views::reverse, itemID, &ProcessedItemBundleData::BundleID);
     if (last == (queue | std::views::reverse).end()) return;
     const ProcessedItemBundleData& bundle = *last;
     // The makeshift bundle holds only what was carried in loose; there is nothing in it to roll.

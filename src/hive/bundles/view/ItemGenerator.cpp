@@ -60,9 +60,8 @@ void ItemGenerator::HandleTap() {
     const ProcessedItemBundleData& bundle = Bundle();
     if (bundle.BundleID.empty() || !_hiveManager->MergeTableUnlocked()) return;
     // A bundle that is partly placed may go on as soon as there is room.
-    const bool isLetThrough = bundle.IsPartialyOpened
-                                  ? _mergeTableGridManager->GetEmptyCellCount() > 0 || IsReady()
-                                  : IsReady();
+    const bool isLetThrough =
+        bundle.IsPartialyOpened ? _mergeTableGridManager->GetEmptyCellCount() > 0 || IsReady() : IsReady();
     if (isLetThrough) {
         _hapticFeedbackManager->PlayHapticPatternPreset(HapticPreset::LightImpact);
         Give();
@@ -77,12 +76,24 @@ void ItemGenerator::SetAttentionBadgeActive() {
                                                                         : AttentionLevel::None);
 }
 
-const ProcessedItemBundleData& HoneyGeneratorView::Bundle() const { return Hive().HoneyProcessedItemBundleData(); }
-std::int64_t HoneyGeneratorView::TimeLeft() const { return Hive().TimeLeftUntilHoneyBundleReady(); }
-void HoneyGeneratorView::Give() { Hive().GiveHoneyBundle(); }
+const ProcessedItemBundleData& HoneyGeneratorView::Bundle() const {
+    return Hive().HoneyProcessedItemBundleData();
+}
+std::int64_t HoneyGeneratorView::TimeLeft() const {
+    return Hive().TimeLeftUntilHoneyBundleReady();
+}
+void HoneyGeneratorView::Give() {
+    Hive().GiveHoneyBundle();
+}
 
-const ProcessedItemBundleData& SeedGeneratorView::Bundle() const { return Hive().SeedsProcessedItemBundleData(); }
-std::int64_t SeedGeneratorView::TimeLeft() const { return Hive().TimeLeftUntilSeedsBundleReady(); }
-void SeedGeneratorView::Give() { Hive().GiveSeedsBundle(); }
+const ProcessedItemBundleData& SeedGeneratorView::Bundle() const {
+    return Hive().SeedsProcessedItemBundleData();
+}
+std::int64_t SeedGeneratorView::TimeLeft() const {
+    return Hive().TimeLeftUntilSeedsBundleReady();
+}
+void SeedGeneratorView::Give() {
+    Hive().GiveSeedsBundle();
+}
 
 }  // namespace Quillmere

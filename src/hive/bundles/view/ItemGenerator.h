@@ -3,8 +3,8 @@
 #include "engine/input/Pointer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "hive/bundles/view/GeneratorTimerText.h"
-#include "shell/widgets/AttentionBadgeUI.h"
 #include "shell/device/HapticFeedbackManager.h"
+#include "shell/widgets/AttentionBadgeUI.h"
 
 namespace Quillmere {
 
@@ -19,8 +19,9 @@ class CameraInputHandler;
 // moves pans the camera instead.
 class ItemGenerator : public Component, public IPressListener {
 public:
-    void Init(HiveManager& hiveManager, const DataStore& dataStore, const MergeTableGridManager& mergeTableGridManager,
-              GameCore& gameCore, HapticFeedbackManager& hapticFeedbackManager,
+    void Init(HiveManager& hiveManager, const DataStore& dataStore,
+              const MergeTableGridManager& mergeTableGridManager, GameCore& gameCore,
+              HapticFeedbackManager& hapticFeedbackManager,
               GeneratorTimerText::Factory& generatorTimerTextFactory);
 
     void Setup();

@@ -8,8 +8,8 @@
 
 namespace Quillmere {
 
-void HiveStationView::Init(SceneLoader& sceneLoader, const SceneCollection& sceneCollection, GameCore& gameCore,
-                           RecipeManager& recipeManager, Inventory& inventory) {
+void HiveStationView::Init(SceneLoader& sceneLoader, const SceneCollection& sceneCollection,
+                           GameCore& gameCore, RecipeManager& recipeManager, Inventory& inventory) {
     _sceneLoader = &sceneLoader;
     _sceneCollection = &sceneCollection;
     _gameCore = &gameCore;
@@ -17,7 +17,9 @@ void HiveStationView::Init(SceneLoader& sceneLoader, const SceneCollection& scen
     _inventory = &inventory;
 }
 
-void HiveStationView::ReadFields(Fields& fields) { fields.Read("attentionBadge", _attentionBadge); }
+void HiveStationView::ReadFields(Fields& fields) {
+    fields.Read("attentionBadge", _attentionBadge);
+}
 
 // Sorts among the floor's figures as they do, by where it stands.
 void HiveStationView::Start() {
@@ -34,11 +36,14 @@ void HiveStationView::Start() {
 void HiveStationView::RefreshBadge() {
     if (!_attentionBadge) return;
     const char* group = RecipeManager::RECIPEGROUP_RESEARCH_ID;
-    const bool needsPlayer = _recipeManager->HasUnseenRecipesInGroup(group) || _recipeManager->CanMakeAnyRecipeInGroup(group);
+    const bool needsPlayer =
+        _recipeManager->HasUnseenRecipesInGroup(group) || _recipeManager->CanMakeAnyRecipeInGroup(group);
     _attentionBadge->SetAttentionBadgeLevel(needsPlayer ? AttentionLevel::High : AttentionLevel::None);
 }
 
-void HiveStationView::OnPointerClick(Pointer&) { OpenCraftingPanel(); }
+void HiveStationView::OnPointerClick(Pointer&) {
+    OpenCraftingPanel();
+}
 
 void HiveStationView::OpenCraftingPanel() {
     if (!_sceneCollection->Find(HIVE_CRAFTING_PANEL_SCENE_NAME)) {

@@ -15,11 +15,13 @@
 
 namespace Quillmere {
 
-void MergeTableClearAbilityIcon::Init(GameCore& gameCore, const TimeManager& timeManager, const DataStore& dataStore,
-                                      ItemManager& itemManager, MergeTableView& mergeTableView,
+void MergeTableClearAbilityIcon::Init(GameCore& gameCore, const TimeManager& timeManager,
+                                      const DataStore& dataStore, ItemManager& itemManager,
+                                      MergeTableView& mergeTableView,
                                       MergeTableGridManager& mergeTableGridManager,
                                       const MergeTableHelper& mergeTableHelper, SceneLoader& sceneLoader,
-                                      const SceneCollection& sceneCollection, ModalDialogManager& modalDialogManager,
+                                      const SceneCollection& sceneCollection,
+                                      ModalDialogManager& modalDialogManager,
                                       const TutorialManager& tutorialManager) {
     _gameCore = &gameCore;
     _timeManager = &timeManager;
@@ -34,21 +36,27 @@ void MergeTableClearAbilityIcon::Init(GameCore& gameCore, const TimeManager& tim
     _tutorialManager = &tutorialManager;
 }
 
-void MergeTableClearAbilityIcon::ReadFields(Fields& fields) { fields.Require("abilityObject", _abilityObject); }
+void MergeTableClearAbilityIcon::ReadFields(Fields& fields) {
+    fields.Require("abilityObject", _abilityObject);
+}
 
 // Offered once the main tutorial is over; the scene decides it each time it opens.
 void MergeTableClearAbilityIcon::Start() {
     _gameCore->AddLoadListener(Bind([this] {
-        if (CameraController* controller = _gameCore->MainCameraController()) _mainCamera = &controller->MainCamera();
+        if (CameraController* controller = _gameCore->MainCameraController())
+            _mainCamera = &controller->MainCamera();
         const Tutorial* tutorial = _tutorialManager->MainTutorial();
         GetNode().SetActive(tutorial && tutorial->IsComplete());
     }));
 }
 
-void MergeTableClearAbilityIcon::OnPointerDown(Pointer&) { _pointerDownTimestamp = _timeManager->Time(); }
+void MergeTableClearAbilityIcon::OnPointerDown(Pointer&) {
+    _pointerDownTimestamp = _timeManager->Time();
+}
 
 void MergeTableClearAbilityIcon::OnPointerUp(Pointer& pointer) {
-    if (_timeManager->Time() - _pointerDownTimestamp < TOOLTIP_TAP_TIME && !_dragInProgress && !pointer.IsDragging())
+    if (_timeManager->Time() - _pointerDownTimestamp < TOOLTIP_TAP_TIME && !_dragInProgress &&
+        !pointer.IsDragging())
         TapForTooltip(pointer.Position());
 }
 
@@ -56,13 +64,15 @@ void MergeTableClearAbilityIcon::TapForTooltip(glm::vec2 position) {
     _sceneLoader->AddSceneAsync(Tooltip::SCENE_NAME, [collection = _sceneCollection, position](bool ok) {
         if (!ok) return;
         if (Tooltip* tooltip = FindInLoadedScene<Tooltip>(*collection, Tooltip::SCENE_NAME)) {
-            tooltip->Setup("Clear Merge Item", "Drag this onto an item on the Merge Table to remove it.", position,
-                           {-130, 40});
+            tooltip->Setup("Clear Merge Item", "Drag this onto an item on the Merge Table to remove it.",
+                           position, {-130, 40});
         }
     });
 }
 
-void MergeTableClearAbilityIcon::OnBeginDrag(Pointer&) { _dragInProgress = true; }
+void MergeTableClearAbilityIcon::OnBeginDrag(Pointer&) {
+    _dragInProgress = true;
+}
 
 void MergeTableClearAbilityIcon::OnDrag(Pointer& pointer) {
     if (!IsInitialised()) {
@@ -84,11 +94,12 @@ void MergeTableClearAbilityIcon::BeginClear(glm::vec2 inputWorldPosition) {
     if (!command) return;
     const HexCoordinates cell = *_mergeTableView->WorldToGridPosition(inputWorldPosition);
     const std::optional<std::string> itemID = _mergeTableGridManager->GetItemAtIndex(cell);
-    if (!itemID) throw InvalidOperationError("itemID became invalid while waiting for begin Clear confirmation.");
+    if (!itemID)
+        throw InvalidOperationError("itemID became invalid while waiting for begin Clear confirmation.");
     const float nectarValue = _mergeTableHelper->GetNectarValue(*itemID);
     if (nectarValue < 1) {
-        throw InvalidOperationError("Nectar reward for {} became invalid while waiting for being Clear confirmation.",
-                                    *itemID);
+        throw InvalidOperationError(
+            "Nectar reward for {} became invalid while waiting for being Clear confirmation.", *itemID);
     }
     const std::string& name = _dataStore->ItemData().Get(*itemID).Name;
     const std::string contextID = _mergeTableGridManager->GetViewContextIDAtIndex(cell);
@@ -103,11 +114,12 @@ void MergeTableClearAbilityIcon::BeginClear(glm::vec2 inputWorldPosition) {
     };
     // The answer comes frames later. By then the item may have been merged or moved away; only the one that
     // was offered is paid for and cleared.
-    dialog.Callback = Bind([this, command = *command, cell, item = *itemID, contextID, nectarValue](bool yes) {
-        if (!yes || _mergeTableGridManager->GetItemAtIndex(cell) != item) return;
-        _itemManager->AddAmount("ITEM_NECTAR", static_cast<int>(nectarValue), contextID);
-        _mergeTableGridManager->ExecuteCommand(command);
-    });
+    dialog.Callback =
+        Bind([this, command = *command, cell, item = *itemID, contextID, nectarValue](bool yes) {
+            if (!yes || _mergeTableGridManager->GetItemAtIndex(cell) != item) return;
+            _itemManager->AddAmount("ITEM_NECTAR", static_cast<int>(nectarValue), contextID);
+            _mergeTableGridManager->ExecuteCommand(command);
+        });
     _modalDialogManager->EnqueueDialog(std::move(dialog));
 }
 

@@ -29,10 +29,10 @@ public:
     static constexpr const char* ATTENTION_PICTURE = "Assets/Sprites/UI/HUD/General/AttentionBadge.png";
 
     void Init(GameCore& gameCore, const TimeManager& timeManager, const DataStore& dataStore,
-              ItemManager& itemManager, MergeTableView& mergeTableView, MergeTableGridManager& mergeTableGridManager,
-              const MergeTableHelper& mergeTableHelper, SceneLoader& sceneLoader,
-              const SceneCollection& sceneCollection, ModalDialogManager& modalDialogManager,
-              const TutorialManager& tutorialManager);
+              ItemManager& itemManager, MergeTableView& mergeTableView,
+              MergeTableGridManager& mergeTableGridManager, const MergeTableHelper& mergeTableHelper,
+              SceneLoader& sceneLoader, const SceneCollection& sceneCollection,
+              ModalDialogManager& modalDialogManager, const TutorialManager& tutorialManager);
 
     bool IsInitialised() const { return static_cast<bool>(_mainCamera); }
     void BeginClear(glm::vec2 inputWorldPosition);

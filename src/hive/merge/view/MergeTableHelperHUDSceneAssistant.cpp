@@ -55,12 +55,11 @@ void MergeTableHelperHUDSceneAssistant::Show() {
     _collectableHelpText->SetAlpha(0);
     Play(FadeTo(*_collectableHelpText, 1, 0.55f, Ease::InSine).Delay(2.5f));
     _collectableTextAnimation = Play(Sequence()
-                                         .Interval(2.5f)
-                                         .Append(Sequence()
-                                                     .Append(ScaleTo(text, 1.0f, 1.0f, Ease::OutSine))
-                                                     .Append(ScaleTo(text, 1.5f, 1.5f, Ease::InOutSine))
-                                                     .Append(ScaleTo(text, 1.0f, 1.0f, Ease::InSine))
-                                                     .Loop()));
+                                         .Append(ScaleTo(text, 1.0f, 1.0f, Ease::OutSine))
+                                         .Append(ScaleTo(text, 1.5f, 1.5f, Ease::InOutSine))
+                                         .Append(ScaleTo(text, 1.0f, 1.0f, Ease::InSine))
+                                         .Loop()
+                                         .Delay(2.5f));
 }
 
 void MergeTableHelperHUDSceneAssistant::Hide() {

@@ -27,7 +27,9 @@ void MergeTableInputHandler::OnCreate() {
     if (!_mergeTableView) throw Error("The merge table's input stands beside no MergeTableView.");
 }
 
-void MergeTableInputHandler::Start() { _gameCore->AddLoadListener(Bind(&MergeTableInputHandler::SetupCamera)); }
+void MergeTableInputHandler::Start() {
+    _gameCore->AddLoadListener(Bind(&MergeTableInputHandler::SetupCamera));
+}
 
 void MergeTableInputHandler::SetupCamera() {
     CameraController* controller = _gameCore->MainCameraController();
@@ -45,7 +47,8 @@ void MergeTableInputHandler::OnPointerDown(Pointer& pointer) {
 
     const glm::vec2 world = ToWorld(pointer.Position());
     const std::optional<HexCoordinates> cell = _mergeTableView->WorldToGridPosition(world);
-    const std::optional<std::string> item = cell ? _mergeTableGridManager->GetItemAtIndex(*cell) : std::nullopt;
+    const std::optional<std::string> item =
+        cell ? _mergeTableGridManager->GetItemAtIndex(*cell) : std::nullopt;
     if (!item) {
         _cameraInputHandler->GrabInProgressDrag(pointer);
         _inputsSentToCameraInputHandler.insert(pointer.ID());
@@ -108,7 +111,7 @@ void MergeTableInputHandler::OnPointerUp(Pointer& pointer) {
             CalculateCommand(_mergeTableView->WorldToGridPosition(world));
         if (command) {
             _hapticFeedbackManager->PlayHapticPatternPreset(command->HasMerge() ? HapticPreset::SoftImpact
-                                                                                  : HapticPreset::Selection);
+                                                                                : HapticPreset::Selection);
             _mergeTableGridManager->ExecuteCommand(*command);
         }
         _mergeTableView->DragEnd(world, command && command->HasMerge());
@@ -131,13 +134,16 @@ void MergeTableInputHandler::ShowTooltipIfQuickTap(glm::vec2 screenPoint) {
     if (!item || !item->MergeResultID) return;
 
     const DataStore::BasicDataDetails details = _dataStore->GetBasicDataDetailsForID(_itemCurrentlyGrabbed);
-    _sceneLoader->AddSceneAsync(Tooltip::SCENE_NAME, [collection = _sceneCollection, details, screenPoint](bool ok) {
+    _sceneLoader->AddSceneAsync(Tooltip::SCENE_NAME, [collection = _sceneCollection, details,
+                                                      screenPoint](bool ok) {
         if (!ok) return;
         if (Tooltip* tooltip = FindInLoadedScene<Tooltip>(*collection, Tooltip::SCENE_NAME))
             tooltip->Setup(details.Name, details.UseDescription + "\n" + details.GetDescription, screenPoint);
     });
 }
 
-Routine MergeTableInputHandler::TooltipTapWindow() { co_await Seconds(TOOLTIP_TAP_WINDOW); }
+Routine MergeTableInputHandler::TooltipTapWindow() {
+    co_await Seconds(TOOLTIP_TAP_WINDOW);
+}
 
 }  // namespace Quillmere

@@ -23,7 +23,7 @@ class CameraInputHandler;
 // items pans the camera instead.
 class MergeTableInputHandler final : public Component, public IPressListener {
 public:
-    static constexpr float TOOLTIP_TAP_WINDOW = 0.2f;           // seconds
+    static constexpr float TOOLTIP_TAP_WINDOW = 0.2f;             // seconds
     static constexpr float DRAG_START_SQUARED_DISTANCE = 0.001f;  // world units
     static constexpr int DRAG_FRAME_RATE_CAP = 60;
 

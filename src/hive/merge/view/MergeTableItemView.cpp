@@ -12,8 +12,8 @@ namespace Quillmere {
 
 MergeTableItemView& MergeTableItemView::Factory::Create(HexTile& hexTile) const {
     MergeTableItemView& view = Make([&](MergeTableItemView& made) { made._hexTile = &hexTile; });
-    view.GetNode().SetName(fmt::format("MergeTableItemView ({}, {})", hexTile.HexCoordinates().X,
-                                       hexTile.HexCoordinates().Z));
+    view.GetNode().SetName(
+        fmt::format("MergeTableItemView ({}, {})", hexTile.HexCoordinates().X, hexTile.HexCoordinates().Z));
     return view;
 }
 
@@ -43,7 +43,9 @@ void MergeTableItemView::Start() {
     HandleHexTileUpdated();
 }
 
-void MergeTableItemView::OnDestroy() { _activeItemAnimation.Kill(); }
+void MergeTableItemView::OnDestroy() {
+    _activeItemAnimation.Kill();
+}
 
 void MergeTableItemView::HandleHexTileUpdated() {
     GetNode().SetPosition(_mergeTableView->GridToWorldPosition(Coordinates()));
@@ -95,15 +97,15 @@ void MergeTableItemView::HandleItemNewToTable(MergeTableItemOrigin origin) {
     if (origin == MergeTableItemOrigin::MergeResult) {
         _activeItemAnimation.Kill();
         sprite.SetScale(0);
-        _activeItemAnimation = Play(Sequence()
-                                        .Append(ScaleTo(sprite, _startingLocalScale * 1.2f, 0.35f, Ease::OutSine))
-                                        .Append(ScaleTo(sprite, _startingLocalScale, 0.2f, Ease::InSine))
-                                        .Interval(0.5f)
-                                        .Call([this] {
-                                            Node& effect = Instantiate(*_mergeResultEffect, *GetNode().Parent());
-                                            effect.SetPosition(GetNode().Position());
-                                            RestartCollectAnimation();
-                                        }));
+        _activeItemAnimation =
+            Play(Sequence()
+                     .Append(ScaleTo(sprite, _startingLocalScale * 1.2f, 0.35f, Ease::OutSine))
+                     .Append(ScaleTo(sprite, _startingLocalScale, 0.2f, Ease::InSine))
+                     .Interval(0.5f)
+                     .Call([this] {
+                         SpawnEffect(*_mergeResultEffect);
+                         RestartCollectAnimation();
+                     }));
         return;
     }
     if (_activeItemAnimation.IsActive()) return;
@@ -139,9 +141,10 @@ void MergeTableItemView::ClearChangeRecord() {
     _currentChangeRecord.reset();
     _activeItemAnimation.Kill();
     Node& sprite = _spriteRenderer->GetNode();
-    _activeItemAnimation = Play(Sequence()
-                                    .Append(LocalMoveTo(sprite, {}, ITEM_ANIM_DURATION, Ease::OutCirc))
-                                    .Join(ScaleTo(sprite, _startingLocalScale, ITEM_ANIM_DURATION, Ease::OutCirc)));
+    _activeItemAnimation =
+        Play(Sequence()
+                 .Append(LocalMoveTo(sprite, {}, ITEM_ANIM_DURATION, Ease::OutCirc))
+                 .Join(ScaleTo(sprite, _startingLocalScale, ITEM_ANIM_DURATION, Ease::OutCirc)));
     RestartCollectAnimation();
 }
 
@@ -190,13 +193,25 @@ Routine MergeTableItemView::PulseAfter(TweenHandle running) {
     if (_isCollectable && !_activeItemAnimation.IsActive()) CollectItemAnimation();
 }
 
-void MergeTableItemView::ResetSpriteToRest() { _spriteRenderer->GetNode().SetLocalPosition({}); }
+void MergeTableItemView::ResetSpriteToRest() {
+    _spriteRenderer->GetNode().SetLocalPosition({});
+}
 
 // A section that opens while the player looks on shows it.
 void MergeTableItemView::ShowUnlock() {
-    if (!_unlockEffect) return;
-    Node& effect = Instantiate(*_unlockEffect, *GetNode().Parent());
-    effect.SetPosition(GetNode().Position());
+    if (_unlockEffect) SpawnEffect(*_unlockEffect);
+}
+
+void MergeTableItemView::SpawnEffect(const Template& effect) {
+    Node& made = Instantiate(effect, *GetNode().Parent());
+    made.SetPosition(GetNode().Position());
+    StartRoutine(ClearEffectAway(&made));
+}
+
+// The effect stands beside the view, not under it, so it outlives a move of the item; it goes by itself.
+Routine MergeTableItemView::ClearEffectAway(Handle<Node> effect) {
+    co_await Seconds(EFFECT_SECONDS);
+    if (effect) effect->Destroy();
 }
 
 }  // namespace Quillmere

@@ -20,7 +20,8 @@ class Template;
 class MergeTableItemView final : public Component {
 public:
     static constexpr float ITEM_ANIM_DURATION = 0.3f;  // seconds
-    static constexpr float PREVIEW_LEAN = 0.3f;         // world units
+    static constexpr float PREVIEW_LEAN = 0.3f;        // world units
+    static constexpr float EFFECT_SECONDS = 2.5f;
 
     class Factory : public TemplateFactory<MergeTableItemView> {
     public:
@@ -29,8 +30,9 @@ public:
         MergeTableItemView& Create(HexTile& hexTile) const;
     };
 
-    void Init(AssetLoader& assetLoader, MergeTableView& mergeTableView, const MergeTableHelper& mergeTableHelper,
-              const DataStore& dataStore, const GardenManager& gardenManager);
+    void Init(AssetLoader& assetLoader, MergeTableView& mergeTableView,
+              const MergeTableHelper& mergeTableHelper, const DataStore& dataStore,
+              const GardenManager& gardenManager);
 
     const HexTile& Tile() const { return *_hexTile; }
     HexCoordinates Coordinates() const { return _hexTile->HexCoordinates(); }
@@ -61,6 +63,8 @@ private:
     Routine PulseAfter(TweenHandle running);
     void ResetSpriteToRest();
     void ShowUnlock();
+    void SpawnEffect(const Template& effect);
+    Routine ClearEffectAway(Handle<Node> effect);
 
     AssetLoader* _assetLoader = nullptr;
     MergeTableView* _mergeTableView = nullptr;

@@ -7,8 +7,9 @@
 
 namespace Quillmere {
 
-void MergeTableView::Init(MergeTableItemView::Factory& itemViewFactory, MergeTableGridManager& mergeTableGridManager,
-                          GameCore& gameCore, ViewContextManager& viewContextManager, const MergeTableHelper& mergeTableHelper,
+void MergeTableView::Init(MergeTableItemView::Factory& itemViewFactory,
+                          MergeTableGridManager& mergeTableGridManager, GameCore& gameCore,
+                          ViewContextManager& viewContextManager, const MergeTableHelper& mergeTableHelper,
                           Named<FloatingHelpText::Factory, "MergeFailed"> mergeFailedTextFactory) {
     _itemViewFactory = &itemViewFactory;
     _mergeTableGridManager = &mergeTableGridManager;
@@ -75,7 +76,8 @@ std::optional<std::string> MergeTableView::GetItemAtPosition(glm::vec2 worldPosi
 
 void MergeTableView::SetTileVisible(HexCoordinates tilePosition, bool visible) {
     if (visible) {
-        _mergeTableDefinition->SetTile(tilePosition.GridPosition(), _mergeTableDefinition->TileNamed(_gridViewTile));
+        _mergeTableDefinition->SetTile(tilePosition.GridPosition(),
+                                       _mergeTableDefinition->TileNamed(_gridViewTile));
     } else {
         _mergeTableDefinition->RemoveTile(tilePosition.GridPosition());
     }
@@ -150,10 +152,10 @@ void MergeTableView::DragEnd(glm::vec2 dragEnd, bool mergeRan) {
                 checkedTilePositions;
             int matches = 0;
             const auto check = [&](glm::ivec2 cell) {
-                if (cell == HexTileChangeRecord::INVALID_GRID_POSITION || checkedTilePositions.contains(cell)) return;
-                const std::string itemID = _mergeTableGridManager->GetItemAtIndex(cell).value_or("");
-                if (!itemID.empty() && _mergeTableHelper->IsItemCollectable(itemID))
+                if (cell == HexTileChangeRecord::INVALID_GRID_POSITION || checkedTilePositions.contains(cell))
                     return;
+                const std::string itemID = _mergeTableGridManager->GetItemAtIndex(cell).value_or("");
+                if (!itemID.empty() && _mergeTableHelper->IsItemCollectable(itemID)) return;
                 if (itemID == _currentDraggingItemID) ++matches;
                 checkedTilePositions.insert(cell);
             };

@@ -22,14 +22,17 @@ class MergeTableView final : public Component {
 public:
     struct ChangeRecordHash {
         std::size_t operator()(const HexTileChangeRecord& record) const {
-            const auto mix = [](glm::ivec2 cell) { return std::hash<long long>()((long long)cell.x << 32 ^ cell.y); };
+            const auto mix = [](glm::ivec2 cell) {
+                return std::hash<long long>()((long long)cell.x << 32 ^ cell.y);
+            };
             return mix(record.OriginGridPosition) * 31 ^ mix(record.DestinationGridPosition);
         }
     };
     using ChangeRecords = tsl::ordered_set<HexTileChangeRecord, ChangeRecordHash>;
 
     void Init(MergeTableItemView::Factory& itemViewFactory, MergeTableGridManager& mergeTableGridManager,
-              GameCore& gameCore, ViewContextManager& viewContextManager, const MergeTableHelper& mergeTableHelper,
+              GameCore& gameCore, ViewContextManager& viewContextManager,
+              const MergeTableHelper& mergeTableHelper,
               Named<FloatingHelpText::Factory, "MergeFailed"> mergeFailedTextFactory);
 
     // Only an open cell of the table answers; anywhere else is no cell at all.
@@ -37,8 +40,12 @@ public:
     glm::vec2 GridToWorldPosition(HexCoordinates gridPosition) const;
     glm::vec2 SnapToGrid(glm::vec2 worldPosition) const;
     bool IsGridPositionValid(HexCoordinates gridPosition) const;
-    bool IsPositionValid(glm::vec2 worldPosition) const { return WorldToGridPosition(worldPosition).has_value(); }
-    bool IsItemAtPosition(glm::vec2 worldPosition) const { return GetItemAtPosition(worldPosition).has_value(); }
+    bool IsPositionValid(glm::vec2 worldPosition) const {
+        return WorldToGridPosition(worldPosition).has_value();
+    }
+    bool IsItemAtPosition(glm::vec2 worldPosition) const {
+        return GetItemAtPosition(worldPosition).has_value();
+    }
     std::optional<std::string> GetItemAtPosition(glm::vec2 worldPosition) const;
     void SetTileVisible(HexCoordinates tilePosition, bool visible);
 
