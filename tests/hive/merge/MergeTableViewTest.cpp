@@ -1,5 +1,7 @@
 #include "hive/bundles/view/ItemBundleUI.h"
+#include "hive/bundles/view/ItemGenerator.h"
 #include "hive/merge/view/MergeTableClearAbilityIcon.h"
+#include "hive/merge/view/MergeTableHelperHUDSceneAssistant.h"
 #include "hive/merge/view/MergeTableInputHandler.h"
 #include "shell/camera/CameraController.h"
 #include "support/WithHive.h"
@@ -32,6 +34,12 @@ constexpr const char* FLOOR = R"(
     </TileLayer>
   </Node>
   <Node name="HiveGenericParent"/>
+  <Node name="Honey" x="-3" y="0">
+    <HoneyGeneratorView spriteRenderer="#HoneySprite" hiveAttentionBadge="#HoneyBadge"/>
+    <BoxCollider size="1.2 1.2"/>
+    <SpriteRenderer id="HoneySprite" sprite="Hive/HoneyCollector"/>
+    <SortingGroup scale="0.01"><Node size="120"><Use id="HoneyBadge" template="AttentionBadge"/></Node></SortingGroup>
+  </Node>
   <Canvas>
     <Row id="Tray"><ItemBundleUI itemBundleHolderContent="#TrayContent" tray="#Tray"/><Row id="TrayContent"/></Row>
     <Image sprite="UI/Icons/Clear" size="150" anchor="bottom-right" blocks="true">
@@ -204,6 +212,64 @@ TEST_F(MergeTableViewTest, TheTrayShowsEachKindOnceAndOpensTheLatest) {
     tray.AddToMergeTable(HiveManager::MAKESHIFT_BUNDLE_ID);
     EXPECT_EQ(Table().GetCountForItemID("ITEM_DROP"), 4);
     EXPECT_EQ(Hive().ProcessedItemBundleDataList().size(), 1u);
+}
+
+// With no room on the table the honey collector keeps what it could not place, and goes on as soon as there
+// is.
+TEST_F(MergeTableViewTest, TheHoneyCollectorWaitsForRoomOnceBegun) {
+    auto& collector = *Handle<HoneyGeneratorView>(engine.Scenes().Find<HoneyGeneratorView>());
+    const auto label = [&] { return collector.TimerText()->TimerText().PlainText(); };
+    Table().AddItems("ITEM_BUN", Table().GetEmptyCellCount(), MergeTableItemOrigin::Unknown);
+    RunFrames(1);
+    EXPECT_EQ(label(), "COLLECT!");
+
+    Tap(WorldToScreen({-3, 0}));
+    EXPECT_EQ(Table().GetCountForItemID("ITEM_DROP"), 0);
+    EXPECT_THAT(label(), testing::StartsWith("(next item: "));
+
+    // Before the hour is up, it may go on only into room that has been made.
+    Skip(std::chrono::minutes(10));
+    Tap(WorldToScreen({-3, 0}));
+    EXPECT_EQ(Table().GetCountForItemID("ITEM_DROP"), 0);
+    Put({0, 0}, "");
+    Tap(WorldToScreen({-3, 0}));
+    EXPECT_EQ(Table().GetEmptyCellCount(), 0);
+    EXPECT_THAT(label(), testing::StartsWith("(next item: "));
+}
+
+TEST_F(MergeTableViewTest, TheHintToCollectFadesInAfterAMergeAndOutAfterTheLastCollect) {
+    auto& hint =
+        *Handle<MergeTableHelperHUDSceneAssistant>(engine.Scenes().Find<MergeTableHelperHUDSceneAssistant>());
+    const Node& text = NodeNamed("CollectHint");
+    EXPECT_FALSE(text.IsActive());
+
+    // Bundles and collectors do not wake it; the next merge does.
+    Put({0, 1}, "ITEM_FLOWER_COMMONa");
+    RunSeconds(1);
+    EXPECT_FALSE(hint.IsShowingCollectableHelpText());
+    for (const HexCoordinates cell : {HexCoordinates{1, 0}, {2, 0}, {3, 0}}) Put(cell, "ITEM_DROP");
+    Drag({3, 0}, {2, 0});
+    EXPECT_TRUE(hint.IsShowingCollectableHelpText());
+    EXPECT_EQ(text.Get<Text>()->GetColor().a, 0);
+    RunSeconds(3.2);
+    EXPECT_EQ(text.Get<Text>()->GetColor().a, 1);
+
+    for (const auto& tile : Table().AllHexTiles()) {
+        if (Services().mergeTableHelper.IsItemCollectable(tile->ItemID()))
+            Tap(CellOnScreen(tile->HexCoordinates()));
+    }
+    RunSeconds(1);
+    EXPECT_FALSE(hint.IsShowingCollectableHelpText());
+    EXPECT_FALSE(text.IsActive());
+
+    // Past level 6 it is never shown again.
+    Services().inventory.AddAmount("ITEM_XP", 10);
+    RunFrames(2);
+    Put({0, 1}, "ITEM_FLOWER_COMMONa");
+    for (const HexCoordinates cell : {HexCoordinates{1, 0}, {2, 0}, {3, 0}}) Put(cell, "ITEM_DROP");
+    Drag({3, 0}, {2, 0});
+    RunSeconds(3.2);
+    EXPECT_FALSE(text.IsActive());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "core/lifecycle/GameCore.h"
 #include "engine/scene/Fields.h"
 #include "hive/crafting/RecipeManager.h"
+#include "shell/camera/CameraController.h"
 #include "shell/scenes/SceneLoader.h"
 
 namespace Quillmere {
@@ -39,6 +40,12 @@ void HiveStationView::RefreshBadge() {
     const bool needsPlayer =
         _recipeManager->HasUnseenRecipesInGroup(group) || _recipeManager->CanMakeAnyRecipeInGroup(group);
     _attentionBadge->SetAttentionBadgeLevel(needsPlayer ? AttentionLevel::High : AttentionLevel::None);
+}
+
+// A touch that moves from the desk pans the camera; one that does not opens the desk.
+void HiveStationView::OnPointerDown(Pointer& pointer) {
+    if (CameraController* controller = _gameCore->MainCameraController())
+        controller->CameraInputHandler().GrabInProgressDrag(pointer);
 }
 
 void HiveStationView::OnPointerClick(Pointer&) {

@@ -23,6 +23,7 @@ public:
 private:
     void ReadFields(Fields& fields) override;
     void Start() override;
+    void OnPointerDown(Pointer& pointer) override;
     void OnPointerClick(Pointer& pointer) override;
 
     SceneLoader* _sceneLoader = nullptr;

@@ -42,6 +42,7 @@ void MergeTableClearAbilityIcon::ReadFields(Fields& fields) {
 
 // Offered once the main tutorial is over; the scene decides it each time it opens.
 void MergeTableClearAbilityIcon::Start() {
+    _restingPosition = _abilityObject->GetNode().AnchoredPosition();
     _gameCore->AddLoadListener(Bind([this] {
         if (CameraController* controller = _gameCore->MainCameraController())
             _mainCamera = &controller->MainCamera();
@@ -83,7 +84,7 @@ void MergeTableClearAbilityIcon::OnDrag(Pointer& pointer) {
 }
 
 void MergeTableClearAbilityIcon::OnEndDrag(Pointer& pointer) {
-    _abilityObject->GetNode().SetLocalPosition({});
+    _abilityObject->GetNode().SetAnchoredPosition(_restingPosition);
     _dragInProgress = false;
     if (!IsInitialised()) return;
     BeginClear(_mainCamera->ScreenToWorldPoint(pointer.Position()));

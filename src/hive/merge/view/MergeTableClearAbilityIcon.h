@@ -61,6 +61,7 @@ private:
 
     Handle<MergeTableClearAbilityObject> _abilityObject;
     Handle<Camera> _mainCamera;
+    glm::vec2 _restingPosition{};
     bool _dragInProgress = false;
     DateTime _pointerDownTimestamp{};
 };

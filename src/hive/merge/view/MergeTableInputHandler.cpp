@@ -121,6 +121,11 @@ void MergeTableInputHandler::OnPointerUp(Pointer& pointer) {
     Forget();
 }
 
+// Leaving the floor with an item held gives the frame rate back.
+void MergeTableInputHandler::OnDestroy() {
+    if (_dragInProgress) GetEngine().SetFrameRateCap(std::nullopt);
+}
+
 void MergeTableInputHandler::Forget() {
     _currentInput = {};
     _currentInputID = -1;

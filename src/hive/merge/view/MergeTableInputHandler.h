@@ -41,6 +41,7 @@ private:
     void OnCreate() override;
     void Start() override;
     void Update(float seconds) override;
+    void OnDestroy() override;
     void SetupCamera();
 
     glm::vec2 ToWorld(glm::vec2 screenPoint) const;
