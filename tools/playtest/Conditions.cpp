@@ -2,6 +2,7 @@
 
 #include "Sight.h"
 #include "engine/base/Json.h"
+#include "hive/merge/MergeTableGridManager.h"
 
 namespace Quillmere {
 namespace {
@@ -68,6 +69,19 @@ int SavedAmount(Playthrough& play, const std::string& id) {
     return amount;
 }
 
+// "table 2,-1 ITEM_002b" names a merge-table cell by its column and row; "-" stands for an empty one.
+Condition TableHolds(Command& command, Playthrough& play) {
+    const std::string cellText = command.Word();
+    const std::size_t comma = cellText.find(',');
+    if (comma == cellText.npos) throw Error("\"{}\" is not a cell.", cellText);
+    const HexCoordinates cell{std::stoi(cellText.substr(0, comma)), std::stoi(cellText.substr(comma + 1))};
+    const std::string expected = command.Text();
+    return [&play, cell, expected] {
+        const std::string held = play.Services().mergeTableGridManager.GetItemAtIndex(cell).value_or("-");
+        return Verdict{held == expected, held};
+    };
+}
+
 }  // namespace
 
 Condition ParseCondition(Command& command, Playthrough& play) {
@@ -83,6 +97,7 @@ Condition ParseCondition(Command& command, Playthrough& play) {
         return HoldsItem(command, [&](const std::string& id) { return SavedAmount(play, id); });
     if (kind == "save") return HasValue(command, [&] { return CurrentSave(play); });
     if (kind == "saved") return HasValue(command, [&] { return SavedFile(play); });
+    if (kind == "table") return TableHolds(command, play);
     if (kind == "file") return AnyEquals(command.Text(), [&] { return play.GetStorage().List(""); });
     if (kind == "warning") return AnyContains(command.Text(), [&] { return play.Happened().warnings; });
     if (kind == "sound") return AnyContains(command.Text(), [&] { return play.Happened().sounds; });

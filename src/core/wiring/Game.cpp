@@ -3,6 +3,7 @@
 #include "core/lifecycle/LandingScene.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "garden/GardenComponents.h"
+#include "hive/HiveComponents.h"
 #include "hud/HudComponents.h"
 #include "shell/ShellComponents.h"
 #include "story/StoryComponents.h"
@@ -17,6 +18,7 @@ Game::Game(Engine& engine)
     components.AddBehaviours<GameCoreView, LandingScene>();
     RegisterShellComponents(components);
     RegisterGardenComponents(components);
+    RegisterHiveComponents(components);
     RegisterStoryComponents(components);
     RegisterHudComponents(components);
 
