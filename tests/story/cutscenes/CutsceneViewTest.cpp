@@ -242,6 +242,24 @@ TEST_F(CutsceneViewTest, PropsAreRegisteredLoadedAndPlacedByID) {
     EXPECT_EQ(View().FindProp("Seed")->GetColor(), (Color{1, 128 / 255.0f, 0, 128 / 255.0f}));
 }
 
+TEST_F(CutsceneViewTest, APictureThatCannotBeFoundFailsItsLoadButNotTheScript) {
+    Play(R"(> RegisterProp Seed FlowerSeeds/FLOWER_001
+> RegisterProp Weed Nowhere/Weed
+> RegisterSpineProp Ghost Nowhere/Ghost
+> LoadPendingProps
+> TapToContinue)");
+    RunSeconds(0.2);
+    EXPECT_THAT(
+        TakeLogged(LogType::Exception),
+        ElementsAre("Cutscene Manager something went wrong when loading an asset with the propname Weed "
+                    "and filename Assets/Sprites/Nowhere/Weed.png "));
+    // Those before it in the batch are loaded.
+    EXPECT_TRUE(View().GetSpriteWithID("Seed"));
+    EXPECT_THAT(View().PendingSpriteProps(), IsEmpty());
+    EXPECT_THAT(View().PendingSpineProps(), IsEmpty());
+    EXPECT_TRUE(NodeNamed("ContinueMarker").IsActive());
+}
+
 TEST_F(CutsceneViewTest, CharactersComeInFromTheirCornerAndLeaveTheStageToTheNextSpeaker) {
     Play(R"(> AddCharacter Nobody
 > AddCharacter Lulu
