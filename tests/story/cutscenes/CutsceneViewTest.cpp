@@ -108,6 +108,12 @@ Next.)");
 Fifty characters, typed in over exactly one second)");
     RunSeconds(1.1);
     EXPECT_TRUE(NodeNamed("ContinueMarker").IsActive());
+
+    // Letters are counted, not the bytes that spell them: fifty letters in sixty-two bytes.
+    Play(R"(> SetSpeakingCharacter Narrator
+Crème brûlée, déjà vu, naïf façade — s’il te plaît)");
+    RunSeconds(1.1);
+    EXPECT_TRUE(NodeNamed("ContinueMarker").IsActive());
 }
 
 TEST_F(CutsceneViewTest, OnlyAQuickSecondTapOrOneWithNothingToFinishBringsUpTheSkipButton) {
