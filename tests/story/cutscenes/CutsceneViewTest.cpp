@@ -303,11 +303,15 @@ TEST_F(CutsceneViewTest, ATopCornerLowersItsCharacterEachTimeItIsAskedFor) {
 > TapToContinue
 > SetCharacterStagePosition Lulu TopLeft Fade
 > TapToContinue)");
-    const Node& lulu = View().FindCharacter("Lulu")->GetNode();
+    Node& lulu = View().FindCharacter("Lulu")->GetNode();
     EXPECT_EQ(lulu.AnchorMin(), glm::vec2(0, 1));
     const float first = lulu.Position().y;
+    // Its bubble hangs below it, and is mirrored again by a second placing.
+    const Node& bubble = *lulu.FindNode("Bubble");
+    EXPECT_EQ(bubble.AnchoredPosition(), glm::vec2(560, -80));
     TapScreen();
     EXPECT_FLOAT_EQ(lulu.Position().y, first - 70);
+    EXPECT_EQ(bubble.AnchoredPosition(), glm::vec2(560, 80));
 }
 
 TEST_F(CutsceneViewTest, FullCharactersStandOnTheirSideOfTheStage) {
@@ -319,6 +323,8 @@ TEST_F(CutsceneViewTest, FullCharactersStandOnTheirSideOfTheStage) {
 > AddFullCharacter Lu
 > SetCharacterStagePosition Lu Left Fade
 > PlayEmote Lu Nonsense
+> TapToContinue
+> SetCharacterStagePosition Bea Right Instant
 > TapToContinue)");
     FullCharacterObject& bea = *View().FindFullCharacter("Bea");
     EXPECT_EQ(bea.GetNode().LocalPosition(), glm::vec2(300, -60));
@@ -327,6 +333,11 @@ TEST_F(CutsceneViewTest, FullCharactersStandOnTheirSideOfTheStage) {
     EXPECT_EQ(figure.LocalPosition(), glm::vec2(10, -160));
     EXPECT_EQ(View().FindFullCharacter("Lu")->GetNode().LocalPosition(), glm::vec2(-300, -60));
     EXPECT_THAT(TakeLogged(LogType::Error), ElementsAre("FireEmote: animation not found Nonsense"));
+
+    // Each placing turns the figure by its side's facing, so a second one on the right turns it back.
+    TapScreen();
+    EXPECT_EQ(bea.GetNode().LocalPosition(), glm::vec2(300, -60));
+    EXPECT_EQ(figure.Scale(), glm::vec2(2, 2));
 }
 
 TEST_F(CutsceneViewTest, EveryShippedScriptPlaysToItsEndAndCanBeSkippedHalfWay) {
