@@ -108,6 +108,12 @@ Next.)");
 Fifty characters, typed in over exactly one second)");
     RunSeconds(1.1);
     EXPECT_TRUE(NodeNamed("ContinueMarker").IsActive());
+
+    // Letters are counted, not the bytes that spell them: fifty letters in sixty-two bytes.
+    Play(R"(> SetSpeakingCharacter Narrator
+Crème brûlée, déjà vu, naïf façade — s’il te plaît)");
+    RunSeconds(1.1);
+    EXPECT_TRUE(NodeNamed("ContinueMarker").IsActive());
 }
 
 TEST_F(CutsceneViewTest, OnlyAQuickSecondTapOrOneWithNothingToFinishBringsUpTheSkipButton) {
@@ -242,6 +248,24 @@ TEST_F(CutsceneViewTest, PropsAreRegisteredLoadedAndPlacedByID) {
     EXPECT_EQ(View().FindProp("Seed")->GetColor(), (Color{1, 128 / 255.0f, 0, 128 / 255.0f}));
 }
 
+TEST_F(CutsceneViewTest, APictureThatCannotBeFoundFailsItsLoadButNotTheScript) {
+    Play(R"(> RegisterProp Seed FlowerSeeds/FLOWER_001
+> RegisterProp Weed Nowhere/Weed
+> RegisterSpineProp Ghost Nowhere/Ghost
+> LoadPendingProps
+> TapToContinue)");
+    RunSeconds(0.2);
+    EXPECT_THAT(
+        TakeLogged(LogType::Exception),
+        ElementsAre("Cutscene Manager something went wrong when loading an asset with the propname Weed "
+                    "and filename Assets/Sprites/Nowhere/Weed.png "));
+    // Those before it in the batch are loaded.
+    EXPECT_TRUE(View().GetSpriteWithID("Seed"));
+    EXPECT_THAT(View().PendingSpriteProps(), IsEmpty());
+    EXPECT_THAT(View().PendingSpineProps(), IsEmpty());
+    EXPECT_TRUE(NodeNamed("ContinueMarker").IsActive());
+}
+
 TEST_F(CutsceneViewTest, CharactersComeInFromTheirCornerAndLeaveTheStageToTheNextSpeaker) {
     Play(R"(> AddCharacter Nobody
 > AddCharacter Lulu
@@ -279,11 +303,15 @@ TEST_F(CutsceneViewTest, ATopCornerLowersItsCharacterEachTimeItIsAskedFor) {
 > TapToContinue
 > SetCharacterStagePosition Lulu TopLeft Fade
 > TapToContinue)");
-    const Node& lulu = View().FindCharacter("Lulu")->GetNode();
+    Node& lulu = View().FindCharacter("Lulu")->GetNode();
     EXPECT_EQ(lulu.AnchorMin(), glm::vec2(0, 1));
     const float first = lulu.Position().y;
+    // Its bubble hangs below it, and is mirrored again by a second placing.
+    const Node& bubble = *lulu.FindNode("Bubble");
+    EXPECT_EQ(bubble.AnchoredPosition(), glm::vec2(560, -80));
     TapScreen();
     EXPECT_FLOAT_EQ(lulu.Position().y, first - 70);
+    EXPECT_EQ(bubble.AnchoredPosition(), glm::vec2(560, 80));
 }
 
 TEST_F(CutsceneViewTest, FullCharactersStandOnTheirSideOfTheStage) {
@@ -295,6 +323,8 @@ TEST_F(CutsceneViewTest, FullCharactersStandOnTheirSideOfTheStage) {
 > AddFullCharacter Lu
 > SetCharacterStagePosition Lu Left Fade
 > PlayEmote Lu Nonsense
+> TapToContinue
+> SetCharacterStagePosition Bea Right Instant
 > TapToContinue)");
     FullCharacterObject& bea = *View().FindFullCharacter("Bea");
     EXPECT_EQ(bea.GetNode().LocalPosition(), glm::vec2(300, -60));
@@ -303,6 +333,11 @@ TEST_F(CutsceneViewTest, FullCharactersStandOnTheirSideOfTheStage) {
     EXPECT_EQ(figure.LocalPosition(), glm::vec2(10, -160));
     EXPECT_EQ(View().FindFullCharacter("Lu")->GetNode().LocalPosition(), glm::vec2(-300, -60));
     EXPECT_THAT(TakeLogged(LogType::Error), ElementsAre("FireEmote: animation not found Nonsense"));
+
+    // Each placing turns the figure by its side's facing, so a second one on the right turns it back.
+    TapScreen();
+    EXPECT_EQ(bea.GetNode().LocalPosition(), glm::vec2(300, -60));
+    EXPECT_EQ(figure.Scale(), glm::vec2(2, 2));
 }
 
 TEST_F(CutsceneViewTest, EveryShippedScriptPlaysToItsEndAndCanBeSkippedHalfWay) {

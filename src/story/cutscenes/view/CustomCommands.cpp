@@ -271,6 +271,7 @@ void CustomCommands::CleanUp() {
     _pendingSpinePropDictionary.clear();
     _loadedSpriteProps.clear();
     _areSpritesLoading = _areSkeletonsLoading = false;
+    _loadFailure = {};
 
     _skipCutsceneFadeSequence.Kill();
     _skipCutsceneButtonImage->SetAlpha(SKIP_BUTTON_FADE_AMOUNT);
@@ -419,13 +420,15 @@ Routine CustomCommands::LoadPendingProps() {
                                             }));
     }
     while (_areSpritesLoading || _areSkeletonsLoading) co_await NextFrame();
+    // Reported here rather than from the loader's callback, so that the script's step names it.
+    if (_loadFailure) std::rethrow_exception(std::exchange(_loadFailure, {}));
 }
 
 namespace {
 
-// A file that is missing is logged, and the prop stays unloaded: the script goes on without it.
+// A file that the loader does not know fails the load: the script cannot show what it asks for.
 template <class Asset, class Pending, class Add>
-void TakeLoaded(const Pending& pending, const AssetStore::Batch<Asset>& batch, Log& log, const Add& add) {
+void TakeLoaded(const Pending& pending, const AssetStore::Batch<Asset>& batch, const Add& add) {
     for (const auto& [propID, info] : pending) {
         const std::string& address = [&]() -> const std::string& {
             if constexpr (std::is_same_v<typename Pending::mapped_type, std::string>) {
@@ -436,14 +439,12 @@ void TakeLoaded(const Pending& pending, const AssetStore::Batch<Asset>& batch, L
         }();
         const auto loaded = std::ranges::find_if(
             batch, [&](const auto& entry) { return EqualsIgnoreCase(entry.first, address); });
-        if (loaded == batch.end()) {
-            log.Error(
+        if (loaded == batch.end())
+            throw ArgumentError(
                 "Cutscene Manager something went wrong when loading an asset with the propname {} and "
                 "filename {} ",
                 propID, address);
-        } else {
-            add(propID, info, loaded->second);
-        }
+        add(propID, info, loaded->second);
     }
 }
 
@@ -451,21 +452,29 @@ void TakeLoaded(const Pending& pending, const AssetStore::Batch<Asset>& batch, L
 
 void CustomCommands::OnSpritesLoaded(std::map<std::string, std::string> pending,
                                      const AssetStore::Batch<Sprite>& batch) {
-    TakeLoaded(pending, batch, GetLog(),
-               [this](const std::string& propID, const std::string&, const Sprite* sprite) {
-                   AddNew(_loadedSpriteProps, propID, sprite, "loaded prop");
-               });
+    try {
+        TakeLoaded(pending, batch,
+                   [this](const std::string& propID, const std::string&, const Sprite* sprite) {
+                       AddNew(_loadedSpriteProps, propID, sprite, "loaded prop");
+                   });
+    } catch (...) {
+        if (!_loadFailure) _loadFailure = std::current_exception();
+    }
     for (const auto& [propID, address] : pending) _pendingSpritePropDictionary.erase(propID);
     _areSpritesLoading = false;
 }
 
 void CustomCommands::OnSkeletonsLoaded(std::map<std::string, PendingSpineAssetInfo> pending,
                                        const AssetStore::Batch<SkeletonData>& batch) {
-    TakeLoaded(
-        pending, batch, GetLog(),
-        [this](const std::string& propID, const PendingSpineAssetInfo& info, const SkeletonData* data) {
-            AddNew(_loadedSpineProps, propID, {data, info.skinName}, "loaded skeletal prop");
-        });
+    try {
+        TakeLoaded(
+            pending, batch,
+            [this](const std::string& propID, const PendingSpineAssetInfo& info, const SkeletonData* data) {
+                AddNew(_loadedSpineProps, propID, {data, info.skinName}, "loaded skeletal prop");
+            });
+    } catch (...) {
+        if (!_loadFailure) _loadFailure = std::current_exception();
+    }
     for (const auto& [propID, info] : pending) _pendingSpinePropDictionary.erase(propID);
     _areSkeletonsLoading = false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <exception>
 #include <functional>
 #include <map>
 #include <optional>
@@ -213,6 +214,7 @@ private:
     TweenHandle _skipCutsceneFadeSequence;
     bool _areSpritesLoading = false;
     bool _areSkeletonsLoading = false;
+    std::exception_ptr _loadFailure;  // of the batch under way
     Lifetime _stage;
 };
 

@@ -7,6 +7,19 @@
 #include "engine/ui/Text.h"
 
 namespace Quillmere {
+namespace {
+
+// A line's typing time follows its length in UTF-16 units: one for each letter, and two for a letter beyond
+// the basic plane, as most emoji are.
+float TypedLength(std::string_view utf8) {
+    float length = 0;
+    for (const unsigned char byte : utf8) {
+        if ((byte & 0xC0) != 0x80) length += byte >= 0xF0 ? 2 : 1;
+    }
+    return length;
+}
+
+}  // namespace
 
 void SpeechBox::ReadFields(Fields& fields) {
     fields.Require("speechBubbleHolder", _speechBubbleHolder);
@@ -52,7 +65,7 @@ void SpeechBox::UpdateText(const std::string& text, TypingDone onComplete,
     UpdateSpeechBubbleSize(text);
     _currentAnimationSequence.Kill();
     _speechBubbleText->SetText(text);
-    const float seconds = static_cast<float>(text.size()) * TEXT_RENDER_SPEED_PER_CHAR;
+    const float seconds = TypedLength(text) * TEXT_RENDER_SPEED_PER_CHAR;
     _currentAnimationSequence =
         Play(TypeIn(*_speechBubbleText, seconds)
                  .OnComplete(Bind([this, onComplete = std::move(onComplete),
