@@ -4,6 +4,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "garden/GardenComponents.h"
 #include "shell/ShellComponents.h"
+#include "world/WorldComponents.h"
 
 namespace Quillmere {
 
@@ -15,6 +16,7 @@ Game::Game(Engine& engine)
     components.AddBehaviours<GameCoreView, LandingScene>();
     RegisterShellComponents(components);
     RegisterGardenComponents(components);
+    RegisterWorldComponents(components);
 
     Scope& scope = engine.ApplicationScope();
     _logic.InstallBindings(scope);
