@@ -41,6 +41,7 @@
 #include "story/tutorial/TutorialServices.h"
 #include "world/expeditions/ExpeditionManager.h"
 #include "world/friends/ForestFriendManager.h"
+#include "world/overworld/OverworldHandOff.h"
 #include "world/overworld/OverworldManager.h"
 
 namespace Quillmere {
@@ -102,6 +103,8 @@ struct GlobalLogicInstaller {
                                       recipeManager,
                                       gameCore,
                                       log};
+    OverworldHandOff overworldHandOff{
+        gameCore, overworldManager, modalDialogManager, sceneLoader, cutsceneManager, dataStore, log};
     CutsceneManager cutsceneManager{sceneLoader, hudManager, engine.Routines(), log};
     MilestoneManager milestoneManager{dataStore,       inventory,         modalDialogManager,
                                       cutsceneManager, analyticsManager,  reviewPromptManager,

@@ -3,6 +3,7 @@
 #include "core/data/DataStore.h"
 #include "core/items/Inventory.h"
 #include "core/lifecycle/GameCore.h"
+#include "engine/Engine.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Image.h"
 #include "shell/assets/AssetLoader.h"
@@ -88,7 +89,15 @@ void BuildingStatusPanel::Place() {
     const CameraController* camera = _gameCore->MainCameraController();
     if (!_targetBuilding || !camera) return;
     const glm::vec2 point = camera->WorldToScreenPoint(_targetBuilding->GetNode().Position());
-    _buildingPanel->SetPosition(point + glm::vec2(0, HEIGHT_ABOVE_BUILDING * _canvas->ScaleFactor()));
+    const glm::vec2 wanted = point + glm::vec2(0, HEIGHT_ABOVE_BUILDING * _canvas->ScaleFactor());
+    _buildingPanel->SetPosition(wanted);
+    // A building near the top or a side of the view still shows the whole card.
+    const Rect card = _buildingPanel->WorldRect();
+    const Rect screen = GetEngine().GetScreen().SafeArea();
+    const glm::vec2 room = glm::max(screen.Size() - card.Size(), glm::vec2(0));
+    const glm::vec2 lowest = screen.min + card.Centre() - card.min;
+    const glm::vec2 centre = glm::clamp(card.Centre(), lowest, lowest + room);
+    _buildingPanel->SetPosition(wanted + centre - card.Centre());
 }
 
 void BuildingStatusPanel::LateUpdate(float /*seconds*/) {
