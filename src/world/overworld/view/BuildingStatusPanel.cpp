@@ -89,15 +89,19 @@ void BuildingStatusPanel::Place() {
     const CameraController* camera = _gameCore->MainCameraController();
     if (!_targetBuilding || !camera) return;
     const glm::vec2 point = camera->WorldToScreenPoint(_targetBuilding->GetNode().Position());
-    const glm::vec2 wanted = point + glm::vec2(0, HEIGHT_ABOVE_BUILDING * _canvas->ScaleFactor());
-    _buildingPanel->SetPosition(wanted);
-    // A building near the top or a side of the view still shows the whole card.
-    const Rect card = _buildingPanel->WorldRect();
+    const float gap = HEIGHT_ABOVE_BUILDING * _canvas->ScaleFactor();
+    _buildingPanel->SetPosition(point + glm::vec2(0, gap));
     const Rect screen = GetEngine().GetScreen().SafeArea();
+    Rect card = _buildingPanel->WorldRect();
+    // Below the building when there is no room above it, and always wholly on screen.
+    if (card.max.y > screen.max.y) {
+        _buildingPanel->SetPosition(point - glm::vec2(0, gap * 0.4f + card.Size().y));
+        card = _buildingPanel->WorldRect();
+    }
     const glm::vec2 room = glm::max(screen.Size() - card.Size(), glm::vec2(0));
     const glm::vec2 lowest = screen.min + card.Centre() - card.min;
-    const glm::vec2 centre = glm::clamp(card.Centre(), lowest, lowest + room);
-    _buildingPanel->SetPosition(wanted + centre - card.Centre());
+    const glm::vec2 shift = glm::clamp(card.Centre(), lowest, lowest + room) - card.Centre();
+    _buildingPanel->SetPosition(_buildingPanel->Position() + shift);
 }
 
 void BuildingStatusPanel::LateUpdate(float /*seconds*/) {
