@@ -6,6 +6,7 @@
 #include "shell/scenes/SceneLoader.h"
 #include "support/Throws.h"
 #include "support/WithWorld.h"
+#include "world/indicators/OffScreenIndicatorPanel.h"
 #include "world/overworld/OverworldHandOff.h"
 #include "world/overworld/view/BuildingStatusPanel.h"
 #include "world/overworld/view/FogView.h"
@@ -26,7 +27,7 @@ constexpr const char* ISLAND = R"(
   <Node id="Assistant"><OverworldSceneAssistant cameraBounds="#Bounds" grid="#Fog" fog="#Fog"/></Node>
   <Node id="Bounds"><WorldBounds size="24 14"/></Node>
   <Node id="Locations">
-    <Node name="LOCATION_GATE" x="-2" y="0">
+    <Node name="LOCATION_GATE" x="-3" y="-1.5">
       <OverworldLandmarkView locationID="LOCATION_GATE" picture="#GatePicture" undiscoveredPicture="#GateUnknown"/>
       <Node size="1 1"><BoxCollider/></Node>
       <SpriteRenderer id="GatePicture" sprite="Map/Gate"/>
@@ -148,7 +149,13 @@ TEST_F(IslandMapTest, TheMapOpensFoggedWithTheNextSectionHalfClearAndTheHiveInTh
     EXPECT_TRUE(Map().IsGridPositionLocked(Mill().GridPosition()));  // half fog locks too
     EXPECT_THAT([&] { Fog().SetFogStateForZone("MEADOW", TileState::Zone); },
                 ThrowsWith<InvalidOperationError>("should never be set to TileState.Zone"));
-    EXPECT_EQ(Map().ExpeditionMarkers().size(), 1u);  // STORY_FOG, at the gate
+    ASSERT_EQ(Map().ExpeditionMarkers().size(), 1u);  // STORY_FOG, at the gate
+
+    // Its place was never seen: the marker drops in once the camera has settled and it is wholly in view, and
+    // the place is then seen.
+    RunSeconds(1.5);
+    EXPECT_TRUE(NodeNamed("MarkerRoot").IsShown());
+    EXPECT_TRUE(Overworld().HasLocationBeenSeen("LOCATION_GATE"));
 }
 
 TEST_F(IslandMapTest, AClearingLiftsEachTileBetweenHalfASecondAndThreeQuartersAndThenEmptiesTheZone) {
@@ -264,6 +271,49 @@ TEST_F(IslandMapTest, EveryHandOffGivesBackItsHoldBlockerBarsAndFlags) {
         AnswerDialog();
         TakeLogged(LogType::Warning);
     }
+}
+
+TEST_F(IslandMapTest, AnEdgeArrowIsOnePerTargetHiddenOnScreenOrDuringASequenceAndGoesWithItsTarget) {
+    Go(MAP);
+    auto& panel = ComponentOf<OffScreenIndicatorPanel>("Indicators");
+    Node& arrows = NodeNamed("IndicatorRoot");
+    RunSeconds(1);
+    const std::size_t before = arrows.Children().size();  // the fog story's marker calls already
+    Node& far = NodeNamed("Markers").CreateChild("Far away");
+    far.SetPosition({60, 0});
+    Node& near = NodeNamed("Markers").CreateChild("Close by");
+    near.SetPosition(NodeNamed("BUILDING_MILL").Position());
+
+    panel.RegisterIndicatorTarget(far);
+    panel.RegisterIndicatorTarget(far);
+    panel.RegisterIndicatorTarget(near);
+    RunFrames(2);
+    ASSERT_EQ(arrows.Children().size(), before + 2);
+    const auto arrowFor = [&](const Node& target) -> Node& {
+        return NodeNamed("Indicator \u27A1\uFE0F " + target.Name());
+    };
+    EXPECT_TRUE(arrowFor(far).IsShown());
+    EXPECT_FALSE(arrowFor(near).IsShown());
+    const Rect bounds = panel.Bounds();
+    EXPECT_NEAR(arrowFor(far).Position().x, bounds.max.x, 1);  // on the right edge, pointing right
+    EXPECT_NEAR(arrowFor(far).Rotation(), 0, 5);
+
+    panel.HideAllIndicators();
+    Node& later = NodeNamed("Markers").CreateChild("Later");
+    later.SetPosition({-60, 0});
+    panel.RegisterIndicatorTarget(later);
+    RunFrames(2);
+    EXPECT_FALSE(arrowFor(later).IsShown());
+    panel.ShowAllIndicators();
+    RunFrames(2);
+    EXPECT_TRUE(arrowFor(later).IsShown());
+
+    far.Destroy();
+    RunFrames(2);
+    EXPECT_EQ(arrows.Children().size(), before + 2);
+    panel.DeregisterIndicatorTarget(near);
+    RunFrames(1);
+    EXPECT_EQ(arrows.Children().size(), before + 1);
 }
 
 }  // namespace
