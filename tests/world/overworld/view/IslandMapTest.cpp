@@ -228,6 +228,7 @@ TEST_F(IslandMapTest, EveryHandOffGivesBackItsHoldBlockerBarsAndFlags) {
         const char* collectedIn;
         const char* leaveFor;  // mid-sequence, or null
         std::vector<std::string> bars;
+        const char* found = nullptr;  // the place found, whose own picture then shows
     };
     for (const Case& c : std::vector<Case>{
              {"fog, collected in the garden", "STORY_FOG", GARDEN, nullptr, {"fog up", "fog down"}},
@@ -259,6 +260,10 @@ TEST_F(IslandMapTest, EveryHandOffGivesBackItsHoldBlockerBarsAndFlags) {
             EXPECT_EQ(Services().sceneLoader.CurrentSceneName(), handsOver ? MAP : c.collectedIn);
         }
         EXPECT_EQ(_bars, c.bars);
+        if (c.found) {
+            EXPECT_TRUE(NodeNamed(fmt::format("{}Picture", c.found)).IsShown());
+            EXPECT_FALSE(NodeNamed(fmt::format("{}Unknown", c.found)).IsShown());
+        }
         EXPECT_EQ(Dialogs().StashedDialogsCount(), 0);
         EXPECT_EQ(Overworld().PendingHandOffHolds(), 0);
         EXPECT_EQ(Overworld().FogSectionTranstionPlayingID.value_or(""), "");
