@@ -3,7 +3,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "shell/camera/CameraController.h"
 #include "shell/dialogs/ModalDialogManager.h"
+#include "shell/scenes/SceneCollection.h"
 #include "shell/scenes/SceneLoader.h"
+#include "story/cutscenes/CutsceneManager.h"
 #include "support/Throws.h"
 #include "support/WithWorld.h"
 #include "world/indicators/OffScreenIndicatorPanel.h"
@@ -85,7 +87,7 @@ protected:
             {"ID": "STORY_POND", "ExpeditionType": "DISCOVERY", "LocationID": "LOCATION_POND", "ExpeditionTime": 60,
              "BeePower": 50, "RewardItems": ["DISCOVERY_POND:1", "ITEM_PLANK:2"]},
             {"ID": "STORY_HUT", "ExpeditionType": "DISCOVERY", "LocationID": "LOCATION_HUT", "ExpeditionTime": 60,
-             "BeePower": 50, "RewardItems": ["DISCOVERY_HUT:1"]},
+             "BeePower": 50, "RewardItems": ["DISCOVERY_HUT:1"], "CompleteCutsceneID": "HUT_FOUND"},
             {"ID": "STORY_HILL", "ExpeditionTime": 60, "BeePower": 50},
             {"ID": "STORY_MEADOW", "LocationID": "BUILDING_MILL", "ExpeditionTime": 60, "BeePower": 50})");
         ClearData("CampaignData");
@@ -93,6 +95,7 @@ protected:
             {"ID": "C001", "ExpeditionList": ["STORY_FOG", "STORY_CLIFFS", "STORY_POND", "STORY_HUT", "STORY_HILL"]},
             {"ID": "C_MEADOW", "ExpeditionList": ["STORY_MEADOW"]})");
         WriteScene(MAP, ISLAND);
+        AddBareScene(CUTSCENE_SCENE_NAME, false);
     }
 
     void SetUp() override {
@@ -229,6 +232,7 @@ TEST_F(IslandMapTest, EveryHandOffGivesBackItsHoldBlockerBarsAndFlags) {
         const char* leaveFor;  // mid-sequence, or null
         std::vector<std::string> bars;
         const char* found = nullptr;  // the place found, whose own picture then shows
+        bool hasCutscene = false;     // the story's own, full-screen, which replaces the map for a while
     };
     for (const Case& c : std::vector<Case>{
              {"fog, collected in the garden", "STORY_FOG", GARDEN, nullptr, {"fog up", "fog down"}},
@@ -247,10 +251,17 @@ TEST_F(IslandMapTest, EveryHandOffGivesBackItsHoldBlockerBarsAndFlags) {
         _bars.clear();
         Bars();
 
+        Services().cutsceneManager.SetCutscenesEnabled(c.hasCutscene);
         const bool handsOver = Collect(c.expeditionID);
         EXPECT_EQ(handsOver, !c.bars.empty());
         EXPECT_EQ(Dialogs().StashedDialogsCount(), handsOver ? 1 : 0);
         Dialogs().EnqueueDialog({.TitleKey = "Waiting", .Buttons = {{"Continue"}}});
+        if (c.hasCutscene) {
+            RunSeconds(1);
+            EXPECT_EQ(Services().sceneLoader.CurrentSceneName(), CUTSCENE_SCENE_NAME);
+            EXPECT_TRUE(_bars.empty());
+            Services().cutsceneManager.OnCustsceneComplete(false);
+        }
         if (c.leaveFor) {
             RunSeconds(1.2);
             EXPECT_EQ(Dialogs().StashedDialogsCount(), 1);
@@ -274,6 +285,7 @@ TEST_F(IslandMapTest, EveryHandOffGivesBackItsHoldBlockerBarsAndFlags) {
         ASSERT_TRUE(shown);
         EXPECT_EQ(shown->TitleKey, "Waiting");
         AnswerDialog();
+        Services().cutsceneManager.SetCutscenesEnabled(false);
         TakeLogged(LogType::Warning);
     }
 }
