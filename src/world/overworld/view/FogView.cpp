@@ -12,12 +12,20 @@ constexpr std::string_view HALF_FOG_TILE = "HalfFog";
 // Painted where the land was never fogged, round the hive: a zone like the others, but clear from the start.
 constexpr std::string_view OPEN_ZONE = "Open";
 
-// Each cell waits its own share of the longest delay, the same on every opening, so the clearing ripples
-// rather than fading all at once.
-float StaggerOf(glm::ivec2 cell) {
+// From 0 to 1, the same for a cell on every opening.
+float Scatter(glm::ivec2 cell, unsigned salt) {
     const unsigned hash =
-        static_cast<unsigned>(cell.x) * 73856093u ^ static_cast<unsigned>(cell.y) * 19349663u;
-    return static_cast<float>(hash % 1000u) / 999.0f * FogView::LONGEST_TILE_DELAY;
+        (static_cast<unsigned>(cell.x) * 73856093u ^ static_cast<unsigned>(cell.y) * 19349663u) *
+        (2654435761u + salt);
+    return static_cast<float>((hash >> 8) % 1000u) / 999.0f;
+}
+// Each cell waits its own share of the longest delay, so the clearing ripples rather than fading all at once.
+float StaggerOf(glm::ivec2 cell) {
+    return Scatter(cell, 0) * FogView::LONGEST_TILE_DELAY;
+}
+// And its fog lies a little off the cell's centre, so that no rows show.
+glm::vec2 RestOf(glm::ivec2 cell, glm::vec2 cellSize) {
+    return glm::vec2(Scatter(cell, 1) - 0.5f, Scatter(cell, 2) - 0.5f) * cellSize * glm::vec2(0.2f, 0.14f);
 }
 
 }  // namespace
@@ -30,7 +38,8 @@ void FogView::OnCreate() {
     for (const glm::ivec2 cell : _fogZoneTileMap->PaintedCells()) {
         const Tile* tile = _fogZoneTileMap->GetTile(cell);
         if (!tile || tile == _fogTile || tile == _halfFogTile) continue;
-        _zoneTileGroups[tile->name].push_back({tile->name, TileState::Zone, tile, cell});
+        _zoneTileGroups[tile->name].push_back(
+            {tile->name, TileState::Zone, tile, cell, RestOf(cell, _fogZoneTileMap->GetGrid().cellSize)});
         _gridPositionToZoneID[{cell.x, cell.y}] = tile->name;
     }
     for (const auto& [zoneID, tiles] : _zoneTileGroups) {
@@ -63,7 +72,7 @@ void FogView::SetFogStateForZone(const std::string& zoneID, TileState state) {
         if (drawn) {
             _fogZoneTileMap->SetTile(tile.GridPosition, *drawn);
             _fogZoneTileMap->SetCellColor(tile.GridPosition, Color{});
-            _fogZoneTileMap->SetCellOffset(tile.GridPosition, {});
+            _fogZoneTileMap->SetCellOffset(tile.GridPosition, tile.Rest);
         } else {
             _fogZoneTileMap->RemoveTile(tile.GridPosition);
         }
@@ -72,12 +81,13 @@ void FogView::SetFogStateForZone(const std::string& zoneID, TileState state) {
 }
 
 void FogView::AnimateTileZone(const std::string& zoneID) {
-    for (const ZoneTile& tile : TilesOf(zoneID))
-        StartRoutine(FadeTile(tile.GridPosition, StaggerOf(tile.GridPosition)));
+    for (const ZoneTile& tile : TilesOf(zoneID)) {
+        StartRoutine(FadeTile(tile.GridPosition, tile.Rest, StaggerOf(tile.GridPosition)));
+    }
     StartRoutine(EmptyAfterFade(zoneID));
 }
 
-Routine FogView::FadeTile(glm::ivec2 cell, float delay) {
+Routine FogView::FadeTile(glm::ivec2 cell, glm::vec2 rest, float delay) {
     TileLayer& layer = *_fogZoneTileMap;
     if (!layer.GetTile(cell)) co_return;
     const Color start = layer.CellColor(cell);
@@ -90,7 +100,7 @@ Routine FogView::FadeTile(glm::ivec2 cell, float delay) {
         }
         if (t > 0 && layer.GetTile(cell)) {
             const float f = std::clamp(t / TILE_FADE_SECONDS, 0.0f, 1.0f);
-            layer.SetCellOffset(cell, f * TILE_RISE);
+            layer.SetCellOffset(cell, rest + f * TILE_RISE);
             layer.SetCellColor(cell, Mix(start, end, f));
         }
         double step = 0;

@@ -28,6 +28,7 @@ public:
         TileState State = TileState::Zone;
         const Tile* PaintedTile = nullptr;
         glm::ivec2 GridPosition{};
+        glm::vec2 Rest{};  // where its fog lies, a little off the cell's centre so that no rows show
     };
 
     // Throws for TileState::Zone, and for a zone that has no painted cells.
@@ -43,7 +44,7 @@ public:
 
 private:
     void OnCreate() override;
-    Routine FadeTile(glm::ivec2 cell, float delay);
+    Routine FadeTile(glm::ivec2 cell, glm::vec2 rest, float delay);
     Routine EmptyAfterFade(std::string zoneID);
 
     Handle<TileLayer> _fogZoneTileMap;
