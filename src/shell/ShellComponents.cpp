@@ -29,6 +29,7 @@
 #include "shell/widgets/GrowthState.h"
 #include "shell/widgets/InputBlocker.h"
 #include "shell/widgets/PopIn.h"
+#include "shell/widgets/SceneLink.h"
 #include "shell/widgets/Tooltip.h"
 #include "shell/widgets/UISpinner.h"
 #include "shell/widgets/YieldItem.h"
@@ -44,8 +45,8 @@ void RegisterShellComponents(ComponentRegistry& registry) {
     registry.AddBehaviours<GuideTooltipSceneAssistant, PlaceholderUISceneAssistant, TooltipSceneAssistant>();
     registry.AddBehaviours<ErrorModalDialogView, ExampleUniqueModalDialogView, GenericImageBodyDialogView,
                            GenericModalDialogView, LevelUpModalDialogView, NewBeeModalDialogView>();
-    registry.AddBehaviours<AttentionBadgeUI, CustomScrollView, FloatingHelpText, GrowthState, PopIn, Tooltip,
-                           UISpinner, YieldItem>();
+    registry.AddBehaviours<AttentionBadgeUI, CustomScrollView, FloatingHelpText, GrowthState, PopIn,
+                           SceneLink, Tooltip, UISpinner, YieldItem>();
 }
 
 }  // namespace Quillmere

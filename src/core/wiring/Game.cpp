@@ -7,6 +7,7 @@
 #include "hud/HudComponents.h"
 #include "shell/ShellComponents.h"
 #include "story/StoryComponents.h"
+#include "world/WorldComponents.h"
 
 namespace Quillmere {
 
@@ -19,6 +20,7 @@ Game::Game(Engine& engine)
     RegisterShellComponents(components);
     RegisterGardenComponents(components);
     RegisterHiveComponents(components);
+    RegisterWorldComponents(components);
     RegisterStoryComponents(components);
     RegisterHudComponents(components);
 

@@ -9,10 +9,10 @@ GlobalLogicInstaller::GlobalLogicInstaller(Engine& engineToUse, const GlobalAsse
 void GlobalLogicInstaller::InstallBindings(Scope& scope) {
     scope.BindAll(eventBus, sceneLoader, assetLoader, gameCore, saveManager, playerState, modalDialogManager,
                   hudManager, timeManager, dataStore, inventory, itemManager, beeManager, gardenManager,
-                  hiveManager, recipeManager, forestFriendManager, overworldManager, cutsceneManager,
-                  milestoneManager, expeditionManager, deviceManager, viewContextManager, energyManager,
-                  mergeTableGridManager, analyticsManager, audioController, hapticFeedbackManager,
-                  mergeTableHelper, tutorialManager, collectionUIInformation);
+                  hiveManager, recipeManager, forestFriendManager, overworldManager, overworldHandOff,
+                  cutsceneManager, milestoneManager, expeditionManager, deviceManager, viewContextManager,
+                  energyManager, mergeTableGridManager, analyticsManager, audioController,
+                  hapticFeedbackManager, mergeTableHelper, tutorialManager, collectionUIInformation);
     scope.BindAll(timerFactory, flowerFactory, mineFactory, treeFactory, beeFactory, forestFriendFactory,
                   storyFactory, siteFactory, campaignFactory);
     scope.Bind(device.system);

@@ -41,6 +41,7 @@
 #include "story/tutorial/TutorialServices.h"
 #include "world/expeditions/ExpeditionManager.h"
 #include "world/friends/ForestFriendManager.h"
+#include "world/overworld/OverworldHandOff.h"
 #include "world/overworld/OverworldManager.h"
 
 namespace Quillmere {
@@ -103,6 +104,8 @@ struct GlobalLogicInstaller {
                                       gameCore,
                                       log};
     CutsceneManager cutsceneManager{sceneLoader, config.sceneCollection, hudManager, engine.Routines(), log};
+    OverworldHandOff overworldHandOff{
+        gameCore, overworldManager, modalDialogManager, sceneLoader, cutsceneManager, dataStore, log};
     MilestoneManager milestoneManager{dataStore,       inventory,         modalDialogManager,
                                       cutsceneManager, analyticsManager,  reviewPromptManager,
                                       itemManager,     expeditionManager, log};

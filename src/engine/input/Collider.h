@@ -11,6 +11,8 @@ public:
     // The upright rectangle round the shape: world units, or pixels under a canvas.
     Rect WorldBounds() const;
     bool IsHit(glm::vec2 point) const final;
+    // Of the shape's centre from the node, in the node's own units.
+    void SetOffset(glm::vec2 offset) { _offset = offset; }
 
 protected:
     // Also reads "offset".
@@ -38,6 +40,9 @@ private:
 
 // A rectangle round its node or, without a size, the node's own rectangle.
 class BoxCollider final : public Collider {
+public:
+    void SetSize(glm::vec2 size) { _size = size; }
+
 private:
     void ReadFields(Fields& fields) override;
     Rect ShapeBounds() const override { return _size ? Rect::Around({}, *_size) : GetNode().LocalRect(); }

@@ -52,6 +52,7 @@ void OverworldManager::Restart() {
     _processedSectionUnlocks.clear();
     _unlockedBuildings.clear();
     _seenLocations.clear();
+    _handOffHolds.clear();  // void already: a restart ends every guard
     FogSectionTranstionPlayingID = DiscoveryAnimationPlayingID = DiscoverAnimationCutsceneExpeditionID = {};
     DiscoveryAnimationPlaying = DiscoverAnimationCutscene = SceneChangeViaTooltip = false;
 
@@ -222,6 +223,13 @@ void OverworldManager::AnnounceRebuild(const OverworldBuildingData& building) {
         .Callback = [this, cutscene = building.RebuildCutsceneData](
                         bool) { _cutsceneManager.PlayCutscene(cutscene); },
     });
+}
+
+Guard OverworldManager::TakeHandOffHold() {
+    if (_handOffHolds.empty()) return {};
+    Guard hold = std::move(_handOffHolds.front());
+    _handOffHolds.erase(_handOffHolds.begin());
+    return hold;
 }
 
 Routine OverworldManager::HandOverFog(std::string fogSection, std::string expeditionID) {

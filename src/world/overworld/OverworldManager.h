@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/lifecycle/IRestartable.h"
+#include "engine/base/Guard.h"
 #include "world/expeditions/ExpeditionCampaign.h"
 #include "world/expeditions/ExpeditionSite.h"
 #include "world/friends/ForestFriend.h"
@@ -86,6 +87,12 @@ public:
     }
     void AddSeenLocation(const std::string& locationID) { _seenLocations.insert(locationID); }
 
+    // A won token's dialog hold, taken where the token was confirmed. The map's sequence takes it over and
+    // gives it back however it ends; a sequence that finds none gives none back.
+    void KeepHandOffHold(Guard hold) { _handOffHolds.push_back(std::move(hold)); }
+    Guard TakeHandOffHold();
+    int PendingHandOffHolds() const { return static_cast<int>(_handOffHolds.size()); }
+
     // Each raises its event in the next frame, whether or not its caller is still there.
     RoutineHandle UnlockFogSectionAsync(std::string fogSection, std::string expeditionID);
     RoutineHandle SetDiscoverLocationForAnimationAsync(std::string expeditionID, std::string locationID);
@@ -115,6 +122,7 @@ private:
     tsl::ordered_set<std::string> _processedSectionUnlocks;
     tsl::ordered_set<std::string> _unlockedBuildings;
     tsl::ordered_set<std::string> _seenLocations;
+    std::vector<Guard> _handOffHolds;  // oldest first
 };
 
 }  // namespace Quillmere

@@ -28,5 +28,21 @@ TEST_F(ColliderTest, AFingerLandsOnTheNearestShapeOrElseTheBackground) {
     EXPECT_EQ(ComponentOf<Collider>("panel").WorldBounds(), (Rect{{0, 0}, {200, 1080}}));
 }
 
+TEST_F(ColliderTest, ABoxCanBeResizedAndMovedToFitWhatItStandsFor) {
+    Open(R"(<Camera/><Node name="site" x="1"><BoxCollider size="1 1"/></Node>)");
+    auto& box = ComponentOf<BoxCollider>("site");
+    const auto hits = [&](glm::vec2 point) {
+        const Node* hit =
+            engine.Pointers().HitTest(engine.GetRenderer().MainCamera()->WorldToScreenPoint(point));
+        return hit && hit->Name() == "site";
+    };
+    EXPECT_FALSE(hits({1, 1.5f}));
+    box.SetSize({2, 2});
+    box.SetOffset({0, 1});
+    EXPECT_EQ(box.WorldBounds(), (Rect{{0, 0}, {2, 2}}));
+    EXPECT_TRUE(hits({1, 1.5f}));
+    EXPECT_FALSE(hits({1, -0.5f}));
+}
+
 }  // namespace
 }  // namespace Quillmere

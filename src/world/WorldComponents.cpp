@@ -1,0 +1,51 @@
+#include "world/WorldComponents.h"
+
+#include "core/data/DataStore.h"
+#include "core/items/Inventory.h"
+#include "core/lifecycle/GameCore.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "hive/bundles/HiveManager.h"
+#include "shell/assets/AssetLoader.h"
+#include "shell/assets/Lookups.h"
+#include "shell/device/HapticFeedbackManager.h"
+#include "shell/dialogs/ModalDialogManager.h"
+#include "shell/scenes/HudManager.h"
+#include "story/cutscenes/CutsceneManager.h"
+#include "world/expeditions/ExpeditionManager.h"
+#include "world/expeditions/view/ExpeditionViewMarker.h"
+#include "world/friends/ForestFriendManager.h"
+#include "world/indicators/OffScreenIndicatorPanel.h"
+#include "world/indicators/OffScreenIndicatorView.h"
+#include "world/overworld/OverworldManager.h"
+#include "world/overworld/view/BuildingStatusPanel.h"
+#include "world/overworld/view/FogView.h"
+#include "world/overworld/view/InWorldHiveView.h"
+#include "world/overworld/view/NewLocationDiscoveredPanel.h"
+#include "world/overworld/view/OverworldBuildingView.h"
+#include "world/overworld/view/OverworldExpeditionSiteView.h"
+#include "world/overworld/view/OverworldForestFriendView.h"
+#include "world/overworld/view/OverworldLocationView.h"
+#include "world/overworld/view/OverworldSceneAssistant.h"
+#include "world/overworld/view/OverworldSceneInstaller.h"
+#include "world/overworld/view/OverworldView.h"
+
+namespace Quillmere {
+
+// A landmark: a place with a name and a picture, and nothing behind its door.
+class OverworldLandmarkView final : public OverworldLocationView {
+private:
+    void HandleTap() override {
+        if (!IsDiscovered()) PassPointerClickToExpeditionMarker(_locationID);
+    }
+};
+
+void RegisterWorldComponents(ComponentRegistry& registry) {
+    registry.AddBases<OverworldLocationView>();
+    registry.AddBehaviours<OverworldSceneAssistant, OverworldSceneInstaller, OverworldView, FogView>();
+    registry.AddBehaviours<OverworldBuildingView, OverworldForestFriendView, OverworldExpeditionSiteView,
+                           OverworldLandmarkView, InWorldHiveView>();
+    registry.AddBehaviours<ExpeditionViewMarker, BuildingStatusPanel, NewLocationDiscoveredPanel>();
+    registry.AddBehaviours<OffScreenIndicatorPanel, OffScreenIndicatorView>();
+}
+
+}  // namespace Quillmere

@@ -1,0 +1,337 @@
+#include "core/items/Inventory.h"
+#include "core/lifecycle/GameCore.h"
+#include "engine/render/SpriteRenderer.h"
+#include "shell/camera/CameraController.h"
+#include "shell/dialogs/ModalDialogManager.h"
+#include "shell/scenes/SceneCollection.h"
+#include "shell/scenes/SceneLoader.h"
+#include "story/cutscenes/CutsceneManager.h"
+#include "support/Throws.h"
+#include "support/WithWorld.h"
+#include "world/indicators/OffScreenIndicatorPanel.h"
+#include "world/overworld/OverworldHandOff.h"
+#include "world/overworld/view/BuildingStatusPanel.h"
+#include "world/overworld/view/FogView.h"
+#include "world/overworld/view/OverworldBuildingView.h"
+#include "world/overworld/view/OverworldView.h"
+
+namespace Quillmere {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr const char* MAP = "OverworldScene";
+constexpr const char* GARDEN = "GardenScene";
+
+// A map of three zones: the land round the hive, the meadow and the cliffs, with a gate by the
+// hive, the mill and a pond in the meadow.
+constexpr const char* ISLAND = R"(
+  <Node id="Assistant"><OverworldSceneAssistant cameraBounds="#Bounds" grid="#Fog" fog="#Fog"/></Node>
+  <Node id="Bounds"><WorldBounds size="24 14"/></Node>
+  <Node id="Locations">
+    <Node name="LOCATION_GATE" x="-3" y="-1.5">
+      <OverworldLandmarkView locationID="LOCATION_GATE" picture="#GatePicture" undiscoveredPicture="#GateUnknown"/>
+      <Node size="1 1"><BoxCollider/></Node>
+      <SpriteRenderer id="GatePicture" sprite="Map/Gate"/>
+      <SpriteRenderer id="GateUnknown" sprite="Map/Unknown" active="false"/>
+    </Node>
+    <Node name="BUILDING_MILL" x="2" y="0">
+      <OverworldBuildingView locationID="BUILDING_MILL" picture="#MillPicture" undiscoveredPicture="#MillUnknown"
+                             ruinedSprite="Buildings/Workshops/BUILDING_JOINERY_LOCKED"
+                             rebuiltSprite="Buildings/Workshops/BUILDING_JOINERY"/>
+      <Node size="1.4 1.4" y="0.2"><BoxCollider/></Node>
+      <SpriteRenderer id="MillPicture" sprite="Buildings/Workshops/BUILDING_JOINERY_LOCKED"/>
+      <SpriteRenderer id="MillUnknown" sprite="Map/Unknown" active="false"/>
+    </Node>
+    <Node name="LOCATION_HUT" x="-5" y="1.5">
+      <OverworldLandmarkView locationID="LOCATION_HUT" token="DISCOVERY_HUT" picture="#HutPicture"
+                             undiscoveredPicture="#HutUnknown"/>
+      <SpriteRenderer id="HutPicture" sprite="Map/Well"/>
+      <SpriteRenderer id="HutUnknown" sprite="Map/Unknown" active="false"/>
+    </Node>
+    <Node name="LOCATION_POND" x="0" y="0">
+      <OverworldLandmarkView locationID="LOCATION_POND" token="DISCOVERY_POND" picture="#PondPicture"
+                             undiscoveredPicture="#PondUnknown"/>
+      <SpriteRenderer id="PondPicture" sprite="Map/MillPond"/>
+      <SpriteRenderer id="PondUnknown" sprite="Map/Unknown" active="false"/>
+    </Node>
+  </Node>
+  <Node id="Hive" x="-4"><InWorldHiveView picture="#HivePicture"/><SpriteRenderer id="HivePicture" sprite="HiveSprites/HiveSprite_0"/></Node>
+  <Node id="Markers"/>
+  <TileLayer id="Fog" shape="hexagon" cellSize="2 2" origin="-3 -1" layer="Fog">
+    <FogView/>
+    <tile key="o" name="Open"/><tile key="m" name="MEADOW"/><tile key="c" name="CLIFFS"/>
+    <tile name="Fog" sprite="Map/Fog1"/><tile name="HalfFog" sprite="Map/HalfFog1"/>
+    o o o m m c
+    o o o m m c
+    o o o m m c
+  </TileLayer>
+  <Node id="Panels"/>
+  <Canvas id="Indicators"><OffScreenIndicatorPanel bounds="#IndicatorBounds"/>
+    <Node id="IndicatorBounds" anchor="fill" margin="90"/><Node id="IndicatorRoot" anchor="fill"/></Canvas>
+  <Node id="MapView">
+    <OverworldView locationViewRoot="#Locations"/>
+    <OverworldSceneInstaller view="#MapView" assistant="#Assistant" hive="#Hive" indicatorPanel="#Indicators"
+                             gridEntityRoot="#Markers" panelRoot="#Panels" indicatorRoot="#IndicatorRoot"/>
+  </Node>)";
+
+class IslandMapTest : public WithWorld<GameTest> {
+protected:
+    IslandMapTest() {
+        ClearData("ExpeditionData");
+        AddData("ExpeditionData", R"(
+            {"ID": "STORY_FOG", "LocationID": "LOCATION_GATE", "ExpeditionTime": 60, "BeePower": 50,
+             "RequiredItems": ["ITEM_NECTAR:5"], "RewardItems": ["UPGRADE_CLEARFOG_MEADOW:1"]},
+            {"ID": "STORY_CLIFFS", "LocationID": "LOCATION_GATE", "ExpeditionTime": 60, "BeePower": 50,
+             "RewardItems": ["UPGRADE_CLEARFOG_CLIFFS:1"]},
+            {"ID": "STORY_POND", "ExpeditionType": "DISCOVERY", "LocationID": "LOCATION_POND", "ExpeditionTime": 60,
+             "BeePower": 50, "RewardItems": ["DISCOVERY_POND:1", "ITEM_PLANK:2"]},
+            {"ID": "STORY_HUT", "ExpeditionType": "DISCOVERY", "LocationID": "LOCATION_HUT", "ExpeditionTime": 60,
+             "BeePower": 50, "RewardItems": ["DISCOVERY_HUT:1"], "CompleteCutsceneID": "HUT_FOUND"},
+            {"ID": "STORY_HILL", "ExpeditionTime": 60, "BeePower": 50},
+            {"ID": "STORY_MEADOW", "LocationID": "BUILDING_MILL", "ExpeditionTime": 60, "BeePower": 50})");
+        ClearData("CampaignData");
+        AddData("CampaignData", R"(
+            {"ID": "C001", "ExpeditionList": ["STORY_FOG", "STORY_CLIFFS", "STORY_POND", "STORY_HUT", "STORY_HILL"]},
+            {"ID": "C_MEADOW", "ExpeditionList": ["STORY_MEADOW"]})");
+        WriteScene(MAP, ISLAND);
+        AddBareScene(CUTSCENE_SCENE_NAME, false);
+    }
+
+    void SetUp() override {
+        Launch();
+        Give("ITEM_NECTAR", 50);
+        AdoptExplorers();
+    }
+
+    void Give(std::string_view itemID, int amount = 1) { Services().inventory.AddAmount(itemID, amount); }
+    void Go(const char* scene) {
+        Services().sceneLoader.NavigateToSceneAsync(scene);
+        RunSeconds(1);
+    }
+    FogView& Fog() { return ComponentOf<FogView>("Fog"); }
+    OverworldView& Map() { return ComponentOf<OverworldView>("MapView"); }
+    OverworldBuildingView& Mill() { return ComponentOf<OverworldBuildingView>("BUILDING_MILL"); }
+    ModalDialogManager& Dialogs() { return Services().modalDialogManager; }
+    // Low on the place, below any marker that stands on it.
+    void TapOn(const char* nodeName) {
+        const glm::vec2 point = NodeNamed(nodeName).Position() + glm::vec2(0, -0.3f);
+        Tap(Services().gameCore.MainCameraController()->WorldToScreenPoint(point));
+    }
+    void Drop(const char* itemID) {
+        if (const int held = Held(itemID)) Services().inventory.RemoveAmount(itemID, held);
+    }
+    int Panels() { return static_cast<int>(NodeNamed("Panels").Children().size()); }
+
+    // Runs the expedition, confirms it and hands its token to the map, as the complete panel does.
+    bool Collect(const std::string& expeditionID) {
+        const auto expedition = Explore(expeditionID, 1);
+        expedition->MarkMissionCompleteAndRewardPlayer();
+        return Services().overworldHandOff.Begin(*expedition);
+    }
+
+    // What the letterbox bars hear, from now on.
+    void Bars() {
+        for (auto [event, name] : {std::pair{&Overworld().FogUnlockAnimationStarted, "fog up"},
+                                   {&Overworld().FogUnlockAnimationFinished, "fog down"},
+                                   {&Overworld().OnDiscoverLocationAnimationStarted, "found up"},
+                                   {&Overworld().OnDiscoverLocationAnimationEnded, "found down"}}) {
+            listening.Listen(*event, [this, name](const std::string&) { _bars.push_back(name); });
+        }
+    }
+    std::vector<std::string> _bars;
+    Lifetime listening;
+};
+
+TEST_F(IslandMapTest, TheMapOpensFoggedWithTheNextSectionHalfClearAndTheHiveInTheOpen) {
+    Go(MAP);
+    EXPECT_EQ(Fog().StateOf("Open"), TileState::Empty);
+    EXPECT_EQ(Fog().StateOf("MEADOW"), TileState::HalfFog);
+    EXPECT_EQ(Fog().StateOf("CLIFFS"), TileState::Fog);
+    EXPECT_FALSE(Map().IsGridPositionLocked(Map().GetOverworldLocationView("LOCATION_GATE").GridPosition()));
+    EXPECT_TRUE(Map().IsGridPositionLocked(Mill().GridPosition()));  // half fog locks too
+    EXPECT_THAT([&] { Fog().SetFogStateForZone("MEADOW", TileState::Zone); },
+                ThrowsWith<InvalidOperationError>("should never be set to TileState.Zone"));
+    ASSERT_EQ(Map().ExpeditionMarkers().size(), 1u);  // STORY_FOG, at the gate
+
+    // Its place was never seen: the marker drops in once the camera has settled and it is wholly in view, and
+    // the place is then seen.
+    RunSeconds(1.5);
+    EXPECT_TRUE(NodeNamed("MarkerRoot").IsShown());
+    EXPECT_TRUE(Overworld().HasLocationBeenSeen("LOCATION_GATE"));
+}
+
+TEST_F(IslandMapTest, AClearingLiftsEachTileBetweenHalfASecondAndThreeQuartersAndThenEmptiesTheZone) {
+    Go(MAP);
+    Fog().AnimateTileZone("MEADOW");
+    const glm::ivec2 cell = Fog().TilesOf("MEADOW").front().GridPosition;
+    const TileLayer& layer = Fog().Layer();
+    RunSeconds(0.45);
+    EXPECT_NE(layer.GetTile(cell), nullptr);
+    EXPECT_EQ(Fog().StateOf("MEADOW"), TileState::HalfFog);
+    RunSeconds(0.35);
+    EXPECT_EQ(layer.GetTile(cell), nullptr);
+    EXPECT_EQ(Fog().StateOf("MEADOW"), TileState::Empty);
+    EXPECT_FALSE(Map().IsGridPositionLocked(Mill().GridPosition()));
+}
+
+// A token that came while the map was closed, with no sequence to follow, opens its section as the map
+// opens: the fog is gone and what the section brings is there at once.
+TEST_F(IslandMapTest, ATokenWithoutItsSequenceOpensItsSectionWhenTheMapOpens) {
+    Give("UPGRADE_CLEARFOG_MEADOW");
+    EXPECT_FALSE(Expeditions().ExpeditionStories().contains("STORY_MEADOW"));
+    Go(MAP);
+    EXPECT_EQ(Fog().StateOf("MEADOW"), TileState::Empty);
+    EXPECT_EQ(Fog().StateOf("CLIFFS"), TileState::HalfFog);
+    EXPECT_TRUE(Overworld().IsOverworldSectionUnlocked("MEADOW"));
+    EXPECT_TRUE(Expeditions().ExpeditionStories().contains("STORY_MEADOW"));
+    EXPECT_TRUE(Map().ExpeditionMarkers().contains("STORY_MEADOW"));
+}
+
+TEST_F(IslandMapTest, ARebuildIgnoresTapsWhileItFadesAndShowsWhatTheManagerRecorded) {
+    const Sprite* ruin =
+        engine.Assets().Find<Sprite>(Sprite::AddressOf("Buildings/Workshops/BUILDING_JOINERY_LOCKED"));
+    Give("UPGRADE_CLEARFOG_MEADOW");
+    Give("ITEM_PLANK", 2);
+    Go(MAP);
+
+    // Turned down by the manager, because the planks went while the building faded.
+    Mill().StartRebuild();
+    RunFrames(2);
+    Services().inventory.RemoveAmount("ITEM_PLANK", 1);
+    RunSeconds(1.2);
+    EXPECT_FALSE(Mill().IsRebuilt());
+    EXPECT_EQ(ComponentOf<SpriteRenderer>("MillPicture").GetSprite(), ruin);
+    EXPECT_EQ(TakeLogged(LogType::Error).size(), 1);
+
+    Give("ITEM_PLANK", 1);
+    TapOn("BUILDING_MILL");
+    RunFrames(2);
+    ASSERT_EQ(Panels(), 1);
+    EXPECT_TRUE(NodeNamed("Panels").Find<BuildingStatusPanel>()->IsButtonInteractable());
+    RunSeconds(0.5);
+    Tap("RebuildButton");
+    RunFrames(2);
+    EXPECT_EQ(Panels(), 0);
+    EXPECT_TRUE(Mill().IsRebuilding());
+    TapOn("BUILDING_MILL");  // while it fades
+    RunFrames(2);
+    EXPECT_EQ(Panels(), 0);
+    RunSeconds(1.2);
+    EXPECT_TRUE(Mill().IsRebuilt());
+    EXPECT_NE(ComponentOf<SpriteRenderer>("MillPicture").GetSprite(), ruin);
+    EXPECT_EQ(Held("ITEM_PLANK"), 1);  // paid 2, and 1 came back as a reward
+}
+
+// Each way that a won token reaches the map gives back all it took, and a dialog that waited opens after.
+TEST_F(IslandMapTest, EveryHandOffGivesBackItsHoldBlockerBarsAndFlags) {
+    struct Case {
+        const char* name;
+        const char* expeditionID;
+        const char* collectedIn;
+        const char* leaveFor;  // mid-sequence, or null
+        std::vector<std::string> bars;
+        const char* found = nullptr;  // the place found, whose own picture then shows
+        bool hasCutscene = false;     // the story's own, full-screen, which replaces the map for a while
+    };
+    for (const Case& c : std::vector<Case>{
+             {"fog, collected in the garden", "STORY_FOG", GARDEN, nullptr, {"fog up", "fog down"}},
+             {"fog, the map left half way", "STORY_CLIFFS", MAP, GARDEN, {"fog up", "fog down"}},
+             {"discovery, collected in the garden",
+              "STORY_POND",
+              GARDEN,
+              nullptr,
+              {"found up", "found down"}},
+             {"discovery, collected on the map", "STORY_HUT", MAP, nullptr, {"found up", "found down"}},
+             {"nothing to hand over", "STORY_HILL", MAP, nullptr, {}},
+         }) {
+        SCOPED_TRACE(c.name);
+        Go(c.collectedIn);
+        listening.Renew();
+        _bars.clear();
+        Bars();
+
+        Services().cutsceneManager.SetCutscenesEnabled(c.hasCutscene);
+        const bool handsOver = Collect(c.expeditionID);
+        EXPECT_EQ(handsOver, !c.bars.empty());
+        EXPECT_EQ(Dialogs().StashedDialogsCount(), handsOver ? 1 : 0);
+        Dialogs().EnqueueDialog({.TitleKey = "Waiting", .Buttons = {{"Continue"}}});
+        if (c.hasCutscene) {
+            RunSeconds(1);
+            EXPECT_EQ(Services().sceneLoader.CurrentSceneName(), CUTSCENE_SCENE_NAME);
+            EXPECT_TRUE(_bars.empty());
+            Services().cutsceneManager.OnCustsceneComplete(false);
+        }
+        if (c.leaveFor) {
+            RunSeconds(1.2);
+            EXPECT_EQ(Dialogs().StashedDialogsCount(), 1);
+            Go(c.leaveFor);
+        } else {
+            RunSeconds(8);
+            EXPECT_EQ(Services().sceneLoader.CurrentSceneName(), handsOver ? MAP : c.collectedIn);
+        }
+        EXPECT_EQ(_bars, c.bars);
+        if (c.found) {
+            EXPECT_TRUE(NodeNamed(fmt::format("{}Picture", c.found)).IsShown());
+            EXPECT_FALSE(NodeNamed(fmt::format("{}Unknown", c.found)).IsShown());
+        }
+        EXPECT_EQ(Dialogs().StashedDialogsCount(), 0);
+        EXPECT_EQ(Overworld().PendingHandOffHolds(), 0);
+        EXPECT_EQ(Overworld().FogSectionTranstionPlayingID.value_or(""), "");
+        EXPECT_FALSE(Overworld().DiscoveryAnimationPlaying);
+        EXPECT_FALSE(Overworld().DiscoveryAnimationPlayingID);
+        EXPECT_FALSE(Overworld().DiscoverAnimationCutscene);
+        const auto shown = ShownDialog();
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->TitleKey, "Waiting");
+        AnswerDialog();
+        Services().cutsceneManager.SetCutscenesEnabled(false);
+        TakeLogged(LogType::Warning);
+    }
+}
+
+TEST_F(IslandMapTest, AnEdgeArrowIsOnePerTargetHiddenOnScreenOrDuringASequenceAndGoesWithItsTarget) {
+    Go(MAP);
+    auto& panel = ComponentOf<OffScreenIndicatorPanel>("Indicators");
+    Node& arrows = NodeNamed("IndicatorRoot");
+    RunSeconds(1);
+    const std::size_t before = arrows.Children().size();  // the fog story's marker calls already
+    Node& far = NodeNamed("Markers").CreateChild("Far away");
+    far.SetPosition({60, 0});
+    Node& near = NodeNamed("Markers").CreateChild("Close by");
+    near.SetPosition(NodeNamed("BUILDING_MILL").Position());
+
+    panel.RegisterIndicatorTarget(far);
+    panel.RegisterIndicatorTarget(far);
+    panel.RegisterIndicatorTarget(near);
+    RunFrames(2);
+    ASSERT_EQ(arrows.Children().size(), before + 2);
+    const auto arrowFor = [&](const Node& target) -> Node& {
+        return NodeNamed("Indicator \u27A1\uFE0F " + target.Name());
+    };
+    EXPECT_TRUE(arrowFor(far).IsShown());
+    EXPECT_FALSE(arrowFor(near).IsShown());
+    const Rect bounds = panel.Bounds();
+    EXPECT_NEAR(arrowFor(far).Position().x, bounds.max.x, 1);  // on the right edge, pointing right
+    EXPECT_NEAR(arrowFor(far).Rotation(), 0, 5);
+
+    panel.HideAllIndicators();
+    Node& later = NodeNamed("Markers").CreateChild("Later");
+    later.SetPosition({-60, 0});
+    panel.RegisterIndicatorTarget(later);
+    RunFrames(2);
+    EXPECT_FALSE(arrowFor(later).IsShown());
+    panel.ShowAllIndicators();
+    RunFrames(2);
+    EXPECT_TRUE(arrowFor(later).IsShown());
+
+    far.Destroy();
+    RunFrames(2);
+    EXPECT_EQ(arrows.Children().size(), before + 2);
+    panel.DeregisterIndicatorTarget(near);
+    RunFrames(1);
+    EXPECT_EQ(arrows.Children().size(), before + 1);
+}
+
+}  // namespace
+}  // namespace Quillmere
