@@ -37,7 +37,7 @@ void RegisterGardenComponents(ComponentRegistry& registry) {
                            GardenSceneInstaller, FlowerViewCreator, MineViewCreator, ParticleView>();
     registry.AddBehaviours<FlowerView, MineView, TreeView, EntityActionMarker, InWorldProgressLabel,
                            PlantTimerText, LightRayView, LightRayController>();
-    registry.AddBehaviours<BeeView, BeeAI, BeeBehaviour, BeeViewManager, InWorldHiveView>();
+    registry.AddBehaviours<BeeView, BeeAI, BeeBehaviour, BeeViewManager>();
 }
 
 }  // namespace Quillmere

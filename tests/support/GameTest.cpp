@@ -40,6 +40,8 @@ GameTest::GameTest() {
                 fmt::format(R"({{"ID": "LEVEL_{:03}", "XPToLevelUp": {}}})", level, level ? 10 : 0));
     }
     AddBee(BeeManager::BEE_GARDENER_01, "Beatrice", BeeData::JOB_ID_GARDENER);
+    // Every HUD asks the hive whether its research calls.
+    AddData("RecipeGroupData", R"({"ID": "RECIPEGROUP_RESEARCH", "RecipeList": []})");
     AddData("CampaignData", R"({"ID": "C001", "ExpeditionList": ["STORY_FIRST"]})");
     AddData("ExpeditionData", R"({"ID": "STORY_FIRST", "ExpeditionTime": 10, "BeePower": 50})");
     assets.Write("Config/BeeActionsDurations.json", "{}");

@@ -49,6 +49,7 @@ protected:
              "RequiredItems": ["ITEM_JAR:1"], "DisplayOrder": 2},
             {"ID": "RECIPE_FEAST", "ResultID": "ITEM_BUN", "RequiredItems": ["ITEM_JAR:1"], "IsOneOff": true,
              "DisplayOrder": 1})");
+        this->ClearData("RecipeGroupData");
         this->AddData("RecipeGroupData", R"(
             {"ID": "RECIPEGROUP_RESEARCH",
              "RecipeList": ["RESEARCH_HIVEUPGRADE_001", "RESEARCH_HIVEUPGRADE_002", "RESEARCH_HIVEUPGRADE_003"]},

@@ -15,8 +15,6 @@ using namespace std::chrono_literals;
 class GardenViewTest : public GardenTest {
 protected:
     explicit GardenViewTest(bool beesBehave = true) {
-        // The HUD over the garden asks the hive whether its research calls.
-        AddData("RecipeGroupData", R"({"ID": "RECIPEGROUP_RESEARCH", "RecipeList": []})");
         assets.Write("Templates/StillBee.xml", R"(<Template><Node name="BeeView">
             <BeeView skeleton="#Body" shadow="#Shadow" beeAI="#Bee" gardenerSkeleton="Bees/Gardener"
                      explorerSkeleton="Bees/Explorer"/>
@@ -57,7 +55,7 @@ protected:
             <Node id="GridLines" active="false"><GridRenderer/></Node>
             <Node id="Garden"><GardenView/></Node>
             <Node id="BeeViews"><BeeViewManager/></Node>
-            <SpriteRenderer id="Hive" sprite="Garden/Stone" x="-2"><InWorldHiveView/></SpriteRenderer>
+            <SpriteRenderer id="Hive" sprite="Garden/Stone" x="-2"><InWorldHiveView picture="#Hive"/></SpriteRenderer>
             <Node id="Entities"/><Node id="Bees"/><Node id="Effects"/>)",
                                               beesBehave ? "BeeView" : "StillBee"));
     }

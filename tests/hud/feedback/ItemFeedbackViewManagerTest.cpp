@@ -7,8 +7,6 @@ namespace {
 
 struct ItemFlights : GameTest {
     ItemFlights() {
-        // The hive button asks the hive whether its research calls.
-        AddData("RecipeGroupData", R"({"ID": "RECIPEGROUP_RESEARCH", "RecipeList": []})");
         AddData(
             "ItemData",
             R"({"ID": "ITEM_TWIG", "Name": "Twig"}, {"ID": "ITEM_BUD", "Name": "Bud", "MergeResultID": "ITEM_TWIG"})");

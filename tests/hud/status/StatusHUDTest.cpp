@@ -12,8 +12,6 @@ using testing::ElementsAre;
 // The game with its own HUD over a bare garden.
 struct StatusHUD : GameTest {
     StatusHUD() {
-        // The hive button asks the hive whether its research calls.
-        AddData("RecipeGroupData", R"({"ID": "RECIPEGROUP_RESEARCH", "RecipeList": []})");
         assets.Write("Scenes/GardenScene.xml",
                      "<Scene name='GardenScene'><Node><PlaceholderGameSceneAssistant/></Node></Scene>");
     }
