@@ -3,6 +3,7 @@
 #include "core/lifecycle/LandingScene.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "garden/GardenComponents.h"
+#include "hud/devtools/DevToolsComponents.h"
 #include "shell/ShellComponents.h"
 #include "story/StoryComponents.h"
 
@@ -17,6 +18,7 @@ Game::Game(Engine& engine)
     RegisterShellComponents(components);
     RegisterGardenComponents(components);
     RegisterStoryComponents(components);
+    RegisterDevToolsComponents(components);
 
     Scope& scope = engine.ApplicationScope();
     _logic.InstallBindings(scope);
