@@ -106,6 +106,24 @@ TEST_F(TutorialHUDTest, TheArrowWaitsForItsTargetAndDelayAndTurnsFromTheScreensE
     }
 }
 
+// What the steps ask for lies in the garden's middle and in the HUD's bottom corners, whatever the aspect.
+TEST_F(TutorialHUDTest, EveryStepsPanelStaysOnScreenAndClearOfTheMiddleAndTheBottomCorners) {
+    while (Main().CurrentStep()) {
+        RunSeconds(2.5);
+        for (const glm::ivec2 size : {glm::ivec2(1024, 768), {1280, 720}, {1600, 720}, {2400, 1080}}) {
+            engine.SetScreen({size});
+            RunFrames(1);
+            const Rect panel = OnlyPanel().GetNode().WorldRect();
+            SCOPED_TRACE(fmt::format("{} at {}x{}", Main().CurrentStep()->TitleText, size.x, size.y));
+            EXPECT_GE(panel.min.x, 0.55f * size.x);
+            EXPECT_LE(panel.max.x, size.x);
+            EXPECT_GE(panel.min.y, 0.3f * size.y);
+            EXPECT_LE(panel.max.y, 0.9f * size.y) << "below the status bar";
+        }
+        Main().ProcessStepComplete();
+    }
+}
+
 TEST_F(TutorialHUDTest, SwitchedOffItShowsNothingAndBackOnItShowsTheCurrentStep) {
     RunSeconds(2);
     Hud().ToggleTutorial();
