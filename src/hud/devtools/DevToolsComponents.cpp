@@ -13,6 +13,7 @@
 #include "hud/devtools/DevMenuButtonHUDSceneAssistant.h"
 #include "hud/devtools/DevMenuSceneAssistant.h"
 #include "hud/devtools/ForestFriendDebugPanel.h"
+#include "hud/devtools/TestStartup.h"
 #include "shell/scenes/HudManager.h"
 #include "story/cutscenes/CutsceneManager.h"
 #include "story/tutorial/TutorialManager.h"
@@ -23,7 +24,7 @@ namespace Quillmere {
 
 void RegisterDevToolsComponents(ComponentRegistry& registry) {
     registry.AddBehaviours<CutsceneViewerSceneAssistant, DevMenuButtonHUDSceneAssistant,
-                           DevMenuSceneAssistant, ForestFriendDebugPanel>();
+                           DevMenuSceneAssistant, ForestFriendDebugPanel, TestStartup>();
 }
 
 }  // namespace Quillmere
