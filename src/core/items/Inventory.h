@@ -34,6 +34,9 @@ public:
         return _items.Get(std::string(category));
     }
     const std::string& GetItemCategory(std::string_view itemID) const;
+    bool KnowsItem(std::string_view itemID) const {
+        return _itemIDLookup.find(itemID) != _itemIDLookup.end();
+    }
     int GetAmount(std::string_view itemID) const;
 
     bool HasAny(std::string_view itemID) const { return GetAmount(itemID) > 0; }

@@ -3,6 +3,9 @@
 // Forward declarations of the classes that live in inline namespaces, for the headers of lower layers.
 namespace Quillmere {
 
+inline namespace AssetManagement {
+class AssetLoader;
+}
 inline namespace Audio {
 class AudioController;
 }

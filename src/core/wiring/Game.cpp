@@ -5,6 +5,7 @@
 #include "garden/GardenComponents.h"
 #include "hive/HiveComponents.h"
 #include "hud/HudComponents.h"
+#include "hud/devtools/DevToolsComponents.h"
 #include "shell/ShellComponents.h"
 #include "story/StoryComponents.h"
 #include "world/WorldComponents.h"
@@ -23,6 +24,7 @@ Game::Game(Engine& engine)
     RegisterWorldComponents(components);
     RegisterStoryComponents(components);
     RegisterHudComponents(components);
+    RegisterDevToolsComponents(components);
 
     Scope& scope = engine.ApplicationScope();
     _logic.InstallBindings(scope);

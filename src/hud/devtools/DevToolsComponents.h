@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Quillmere {
+
+class ComponentRegistry;
+
+void RegisterDevToolsComponents(ComponentRegistry& registry);
+
+}  // namespace Quillmere
