@@ -8,7 +8,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Element.h"
 #include "garden/grid/Footprint.h"
-#include "garden/plants/FlowerData.h"
 #include "hive/merge/MergeTableGrid.h"
 #include "hud/beesmenu/view/BeesMenuHUDSceneAssistant.h"
 #include "shell/scenes/SceneCollection.h"
