@@ -72,7 +72,45 @@ constexpr Breakage BREAKAGES[] = {
     {"OverworldBuildingData", "", "SPECIAL_024", "SPECIAL_001", "ItemData.json: SPECIAL_024: has no use"},
     {"ExpeditionData", "", "SPECIAL_022", "SPECIAL_001", "ItemData.json: SPECIAL_022: cannot be obtained"},
     {"LevelUpRewardData", "", "FLOWER_005", "FLOWER_004", "FlowerData.json: FLOWER_005: has no fixed source"},
+
+    {"SceneCollection", "CutsceneRelatedScenes", "\"CutsceneScene\"}", "\"CutsceneScene\", \"IsFoundationScene\": true}", "CutsceneScene: IsFoundationScene: must be false"},
+    {"SceneCollection", "UIPanelScenes", "\"SettingsPanel\"}", "\"Settings\"}", "SettingsPanel: SceneReference: names no scene"},
+    {"Scenes/GardenScene.xml", "id=\"Hive\"", "x=\"-2.24\"", "x=\"-2\"", "GardenScene.xml: Hive: must stand at (-2.24, 0.361)"},
+    {"Scenes/CoreScene.xml", "", "gardenCameraPosition=\"-2.040039 0.4467417\"", "", "CoreScene.xml: CameraController: gardenCameraPosition: must be written"},
+    {"Scenes/CoreScene.xml", "", "hiveCameraPosition=\"1.314282", "hiveCameraPosition=\"-1", "CameraController: hiveCameraPosition: sees (-9.75, -4.02) to (7.75, 5.82), outside HiveScene's bounds"},
+    {"Scenes/CoreScene.xml", "", "gardenCameraLockPosition=\"-0.8835822 -0.3755833\"", "gardenCameraLockPosition=\"5 -4\"", "EntityLayer: Daisy at (-2, 0) lies outside the locked view"},
+    {"Scenes/HiveScene.xml", "", "name=\"UPGRADE_HIVE_001\"", "name=\"UPGRADE_HIVE_000\"", "HiveScene.xml: TableSections: UPGRADE_MERGETABLE_001 does not touch the base"},
+    {"Scenes/SettingsPanel.xml", "", "order=\"40\"", "order=\"13\"", "SettingsPanel.xml: Canvas: order: 13 of the panels must sort at least 2 above the HUD"},
+    {"Scenes/TooltipScene.xml", "", "order=\"70\"", "order=\"79\"", "order: 80 of the dialogs must sort at least 2 above the tooltips, of which TooltipScene.xml sorts at 79"},
+    {"Scenes/Dialogs/ErrorModalDialog.xml", "", "order=\"80\"", "order=\"99\"", "Dialogs/ErrorModalDialog.xml: Canvas: order: must be below 99"},
+    {"Templates/InputBlocker.xml", "", "order=\"19\"", "order=\"12\"", "InputBlocker.xml: Canvas: order: must cover the HUD, which reaches 12"},
+    {"Scenes/CoreScene.xml", "", "<ItemFeedbackViewManager/>", "", "CoreScene.xml: ItemFeedbackViewManager: is missing"},
+    {"Scenes/Dialogs/ErrorModalDialog.xml", "", "UI/Icons/Warning", "UI/Icons/Warned", "ErrorModalDialog.xml: Image: sprite: there is no picture UI/Icons/Warned"},
 };
+
+// A plot of 3 x 3 open cells inside a closed rim; each case fills in the rows of the ground and of what stands
+// on it.
+constexpr std::string_view SMALL_GARDEN = R"(<Scene name="GardenScene">
+  <GardenSceneAssistant cameraBounds="#Bounds" gridView="#Ground" gridEntityViewLayer="#Entities"/>
+  <Node id="Bounds" x="1" y="-1"><WorldBounds size="20 11"/></Node>
+  <TileLayer id="GroundLayer" shape="diamond" origin="-2 -2">
+    <tile key="a" name="Free"/>
+    <tile key="x" name="Closed"/>
+    {}
+  </TileLayer>
+  <GridView id="Ground" tileLayer="#GroundLayer" inaccessibleTile="Closed"/>
+  <TileLayer id="EntityLayer" shape="diamond" origin="-1 -1">
+    <tile key="d" name="Daisy" properties="flowerID=FLOWER_001"/>
+    <tile key="e" name="Poppy" properties="flowerID=FLOWER_002"/>
+    <tile key="g" name="Grass" properties="mineID=MINE_GRASS"/>
+    <tile key="s" name="Stump" properties="mineID=MINE_STUMP"/>
+    <tile key="q" name="Quarry" properties="mineID=MINE_QUARRY"/>
+    {}
+  </TileLayer>
+  <GridView id="Entities" tileLayer="#EntityLayer"/>
+  <SpriteRenderer id="Hive" x="-2.24" y="0.36"/>
+</Scene>)";
+constexpr std::string_view CLOSED_RIM = "x x x x x\nx a a a x\nx a a a x\nx a a a x\nx x x x x";
 // clang-format on
 
 class ContentTest : public EngineTest {
@@ -84,7 +122,7 @@ protected:
         try {
             const Content content(store, violations);
             for (const auto rules : {CheckBasics, CheckTutorial, CheckGarden, CheckHive, CheckWorld,
-                                     CheckReachability, CheckCutscenes})
+                                     CheckReachability, CheckCutscenes, CheckScenes})
                 rules(content);
             if (violations.empty()) LoadAsTheGameDoes(store);
         } catch (const Error& error) {
@@ -112,6 +150,7 @@ TEST_F(ContentTest, EachBreakageIsReported) {
     for (const auto& [file, from, before, after, violation] : BREAKAGES) {
         SCOPED_TRACE(violation);
         std::string path = fmt::format("Config/{}.json", file);
+        if (file.ends_with(".xml")) path = file;
         if (!assets.SizeOf(path)) path = fmt::format("Data/AddressableData/{}.json", file);
         std::string text = assets.Read(path).value();
         const std::size_t at = text.find(before, text.find(from));
@@ -147,6 +186,44 @@ TEST_F(ContentTest, EachBrokenScriptIsReported) {
     assets.Remove("Dialogue/Broken.txt");
     assets.Write("Dialogue/NotFound.txt", "");
     EXPECT_THAT(Check(), testing::HasSubstr("there is no CutsceneNotFound"));
+}
+
+TEST_F(ContentTest, EachBrokenGardenIsReported) {
+    const struct {
+        std::string_view ground, entities, violation;
+    } cases[] = {
+        {CLOSED_RIM, ". . .\n. d g\n. . .", ""},
+        {"a a a a a\nx a a a x\nx a a a x\nx a a a x\nx x x x x", ". d .",
+         "GroundLayer: (-2, 2) on the rim must be closed"},
+        {"x x x x x\nx a a a x\nx a x a x\nx a a a x\nx x x x x", ". . .\n. . d",
+         "GroundLayer: the cell (0, 0) must be open"},
+        {CLOSED_RIM, "g g g\ng g g\ng g g", "EntityLayer: MINE_GRASS at (-1, -1) can never be reached"},
+        {CLOSED_RIM, "s . .\n. d .\n. . .", "lies outside the plot"},
+        {CLOSED_RIM, ". . .\n. s s\nd . .", "is also under Stump at"},
+        {CLOSED_RIM, ". g .\n. d g\n. g .", "EntityLayer: the locked view shows 5 free cells, not 6"},
+        {CLOSED_RIM, ". . .\n. d e\n. . .",
+         "EntityLayer: must plant FLOWER_001 alone, not FLOWER_001, FLOWER_002"},
+        {CLOSED_RIM, ". . .\n. d q\n. . .", "EntityLayer: Quarry at (1, 0): \"MINE_QUARRY\" is no obstacle"},
+    };
+    for (const auto& [ground, entities, violation] : cases) {
+        SCOPED_TRACE(violation);
+        assets.Write("Scenes/GardenScene.xml", fmt::format(fmt::runtime(SMALL_GARDEN), ground, entities));
+        const std::string violations = Check();
+        if (violation.empty()) {
+            EXPECT_THAT(violations, testing::Not(testing::HasSubstr("GardenScene.xml"))) << violations;
+        } else {
+            EXPECT_THAT(violations, testing::HasSubstr(violation));
+        }
+    }
+    assets.Remove("Scenes/GardenScene.xml");
+}
+
+// The book that the bees-menu button opens comes later; when it does, its blocker must not hide the button.
+TEST_F(ContentTest, AMenuThatHidesItsButtonIsReported) {
+    assets.Write("Scenes/CollectionUI.xml", R"(<Scene name="CollectionUI"><Canvas order="50"/></Scene>)");
+    EXPECT_THAT(Check(), testing::HasSubstr(
+                             "BeesMenuHUD.xml: Canvas: order: must not be below CollectionUI.xml's 50"));
+    assets.Remove("Scenes/CollectionUI.xml");
 }
 
 }  // namespace

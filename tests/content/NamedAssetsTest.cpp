@@ -2,6 +2,8 @@
 
 #include "engine/animation/SkeletonData.h"
 #include "engine/audio/AudioMixer.h"
+#include "hive/merge/view/MergeTableClearAbilityIcon.h"
+#include "hud/status/EnergyPurchase.h"
 #include "story/tutorial/MainTutorialSteps.h"
 #include "support/ShippedGameTest.h"
 
@@ -104,6 +106,13 @@ struct NamedAssets : ShippedGameTest {
         }
     }
 
+    // A dialog's picture is shown without a stand-in too. The one that offers to hurry a plant is named only
+    // inside its code, so it is repeated here; the settings' reset shows the attention badge.
+    void WantDialogPictures() {
+        wanted.insert({EnergyPurchase::DIALOG_PICTURE, MergeTableClearAbilityIcon::ATTENTION_PICTURE,
+                       "Assets/Sprites/UI/HUD/General/HurryTime.png"});
+    }
+
     // The idle clips, and those listed for the actions of that job. Only explorers go on expeditions.
     std::set<std::string> ClipsOf(const std::string& job) {
         std::set<std::string> clips{"Idle_Neutral", "Idle-Neutral", "Idle-Happy"};
@@ -133,6 +142,7 @@ TEST_F(NamedAssets, EveryPictureExists) {
     WantMap();
     WantFriends();
     WantTutorialPictures();
+    WantDialogPictures();
 
     std::erase_if(wanted,
                   [this](const std::string& address) { return engine.Assets().Find<Sprite>(address); });

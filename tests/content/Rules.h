@@ -19,5 +19,6 @@ void CheckHive(const Content& content);
 void CheckWorld(const Content& content);
 void CheckReachability(const Content& content);
 void CheckCutscenes(const Content& content);
+void CheckScenes(const Content& content);
 
 }  // namespace Quillmere::ContentCheck
