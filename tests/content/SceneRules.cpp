@@ -439,6 +439,10 @@ void CheckCanvasOrder(const Content& content) {
         if (!scene.Exists()) return entry["SceneReference"].Report("names no scene");
         // Over the panels so that its button also closes the menu that it opened.
         if (scene.Name() == "BeesMenuHUD") return;
+        // Over the blockers, so that a step's words stay readable beside the panel that they speak of.
+        if (scene.Name() == "TutorialHUD") return;
+        // The developers' own menu sorts over everything, and play never opens it.
+        if (SceneCollection::IsDeveloperScene(scene.Name())) return;
         const int order = CanvasOrder(scene);
         if (order >= HIGHEST_CANVAS) scene.Report("Canvas", "order: must be below {}", HIGHEST_CANVAS);
         if (order < band.lowest) std::tie(band.lowest, band.lowestScene) = std::pair(order, scene.Name());
