@@ -1,5 +1,7 @@
 #include "shell/ShellComponents.h"
 
+#include "core/data/DataStore.h"
+#include "core/items/Inventory.h"
 #include "core/lifecycle/EventBus.h"
 #include "core/lifecycle/GameCore.h"
 #include "core/progress/MilestoneManager.h"
@@ -23,11 +25,15 @@
 #include "shell/scenes/ViewContextComponentUI.h"
 #include "shell/scenes/WorshopSceneAssistant.h"
 #include "shell/widgets/AttentionBadgeUI.h"
+#include "shell/widgets/BeeIconBadge.h"
 #include "shell/widgets/CustomScrollView.h"
 #include "shell/widgets/FloatingHelpText.h"
 #include "shell/widgets/GrowthState.h"
 #include "shell/widgets/InputBlocker.h"
+#include "shell/widgets/ItemPortraitBoxDisplay.h"
+#include "shell/widgets/ItemPortraitDisplay.h"
 #include "shell/widgets/PopIn.h"
+#include "shell/widgets/ProgressBar.h"
 #include "shell/widgets/Tooltip.h"
 #include "shell/widgets/UISpinner.h"
 #include "shell/widgets/YieldItem.h"
@@ -45,6 +51,7 @@ void RegisterShellComponents(ComponentRegistry& registry) {
                            GenericModalDialogView, LevelUpModalDialogView, NewBeeModalDialogView>();
     registry.AddBehaviours<AttentionBadgeUI, CustomScrollView, FloatingHelpText, GrowthState, PopIn, Tooltip,
                            UISpinner, YieldItem>();
+    registry.AddBehaviours<BeeIconBadge, ItemPortraitBoxDisplay, ItemPortraitDisplay, ProgressBar>();
 }
 
 }  // namespace Quillmere

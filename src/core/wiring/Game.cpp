@@ -3,6 +3,7 @@
 #include "core/lifecycle/LandingScene.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "garden/GardenComponents.h"
+#include "hud/HudComponents.h"
 #include "shell/ShellComponents.h"
 
 namespace Quillmere {
@@ -15,6 +16,7 @@ Game::Game(Engine& engine)
     components.AddBehaviours<GameCoreView, LandingScene>();
     RegisterShellComponents(components);
     RegisterGardenComponents(components);
+    RegisterHudComponents(components);
 
     Scope& scope = engine.ApplicationScope();
     _logic.InstallBindings(scope);

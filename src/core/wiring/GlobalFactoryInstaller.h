@@ -1,7 +1,10 @@
 #pragma once
 
 #include "engine/scene/SceneManager.h"
+#include "shell/widgets/BeeIconBadge.h"
 #include "shell/widgets/InputBlocker.h"
+#include "shell/widgets/ItemPortraitBoxDisplay.h"
+#include "shell/widgets/ItemPortraitDisplay.h"
 #include "shell/widgets/YieldItem.h"
 
 namespace Quillmere {
@@ -20,8 +23,13 @@ struct GlobalFactoryInstaller {
 
     YieldItem::Factory yieldItem{scope, "YieldItem", genericParent};
     InputBlocker::Factory inputBlocker{scope, "InputBlocker", genericParent};
+    ItemPortraitDisplay::Factory itemPortrait{scope, "ItemPortrait", genericParent};
+    ItemPortraitBoxDisplay::Factory itemPortraitBox{scope, "ItemPortraitBox", genericParent};
+    BeeIconBadge::Factory beeIconBadge{scope, "BeeIconBadge", genericParent};
 
-    void InstallBindings(Scope& application) { application.BindAll(yieldItem, inputBlocker); }
+    void InstallBindings(Scope& application) {
+        application.BindAll(yieldItem, inputBlocker, itemPortrait, itemPortraitBox, beeIconBadge);
+    }
 };
 
 }  // namespace Quillmere
