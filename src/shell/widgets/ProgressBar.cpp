@@ -3,6 +3,8 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Template.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutPass.h"
 
 namespace Quillmere {
 
@@ -23,6 +25,7 @@ void ProgressBar::SetupSegmentDividers(std::optional<std::span<const int>> segme
     if (_totalAmount == 0)
         throw InvalidOperationError("Cannot set up segment dividers before _totalAmount is set in Setup");
     _dividerRoot->DestroyAllChildren();
+    EnsureLaidOut();
 
     const Node& usedBar = (_depleteSubBar ? _subBarFGImage : _mainBarFGImage)->GetNode();
     _dividerRoot->SetSizeDelta(
@@ -50,6 +53,7 @@ void ProgressBar::SetupSegmentDividers(std::optional<std::span<const int>> segme
 }
 
 void ProgressBar::UpdateProgress(int currentAmount, int nextAmount) {
+    EnsureLaidOut();
     if (_depleteSubBar) {
         SetProgressBarAmount(_subBarBGImage->GetNode(), currentAmount, true);
         SetProgressBarAmount(_subBarFGImage->GetNode(), currentAmount + nextAmount, true);
@@ -64,6 +68,14 @@ float ProgressBar::GetAnchorPercentForStep(const Node& bar, int step, bool rever
     float fraction = static_cast<float>(step) / static_cast<float>(_totalAmount);
     if (reversed) fraction = 1 - fraction;
     return least + (1 - least) * fraction;
+}
+
+void ProgressBar::EnsureLaidOut() {
+    // A bar set up in the frame it was made has no width yet, and its anchors are fractions of that width.
+    if (GetMaximumWidth(_mainBarFGImage->GetNode()) > 0) return;
+    Node* root = &GetNode();
+    if (const Canvas* canvas = GetNode().FindAbove<Canvas>()) root = &canvas->GetNode();
+    LayOutNow(*root);
 }
 
 void ProgressBar::ReadFields(Fields& fields) {

@@ -32,6 +32,7 @@ private:
     void ReadFields(Fields& fields) override;
     void OnCreate() override { _dividerRoot->DestroyAllChildren(); }
     void Pulse(Image& image, Color from, Color to);
+    void EnsureLaidOut();
 
     Handle<Node> _subBarRoot;
     Handle<Node> _dividerRoot;

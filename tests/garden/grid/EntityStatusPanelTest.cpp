@@ -1,0 +1,125 @@
+#include "garden/grid/view/EntityStatusPanel.h"
+#include "garden/grid/view/GardenViewStandIns.h"
+#include "support/GardenTest.h"
+
+namespace Quillmere {
+namespace {
+
+using testing::ElementsAre;
+
+// Panels opened over entity views the way a tap on the garden opens them.
+struct StatusPanels : GardenTest {
+    std::optional<EntityStatusPanel::Factory> panels;
+    GardenView* gardenView = nullptr;
+    std::vector<Subscription> clicks;
+    std::vector<std::string> sounds;
+    Subscription soundLog =
+        engine.Mixer().OnStarted.Subscribe([this](const std::string& path) { sounds.push_back(path); });
+
+    void Begin() {
+        Launch();
+        panels.emplace(engine.ApplicationScope(), "EntityStatusPanel", Services().widgets.genericParent);
+        gardenView =
+            &engine.Scenes().FindScene(GARDEN_SCENE_NAME)->Root().CreateChild("Views").Add<GardenView>();
+    }
+    ProgressableEntityView& ViewOf(std::shared_ptr<ProgressableEntity> entity) {
+        Node& node = engine.Scenes().FindScene(GARDEN_SCENE_NAME)->Root().CreateChild(entity->EntityID());
+        ProgressableEntityView& view = node.Add<ProgressableEntityView>();
+        view.SetEntity(std::move(entity));
+        return view;
+    }
+    EntityStatusPanel& OpenOn(ProgressableEntityView& view) {
+        EntityStatusPanel& panel = panels->Create();
+        panel.Setup(view);
+        panel.ActiveBeeSideDisplay(dynamic_cast<Plant*>(view.Entity()) != nullptr);
+        Handle<ProgressableEntityView> target = &view;
+        clicks.push_back(panel.OnActionButtonClicked.Subscribe([target] {
+            if (target) target->Entity()->Interact();
+        }));
+        gardenView->ActiveEntityStatusPanel = &panel;
+        return panel;
+    }
+    void Press(EntityStatusPanel& panel) { Tap(panel.ActionButton().GetNode().WorldRect().Centre()); }
+    static Node& PartOf(const EntityStatusPanel& panel, std::string_view name) {
+        return *panel.GetNode().FindNode(name);
+    }
+    static float RightAnchor(const EntityStatusPanel& panel, std::string_view name) {
+        return PartOf(panel, name).AnchorMax().x;
+    }
+};
+
+TEST_F(StatusPanels, TheBeeRowFitsTheGardenersAndTheFirstFreeOneIsPickedQuietly) {
+    AddBee("BEE_GARDENER_03", "Ottilie", BeeData::JOB_ID_GARDENER);
+    Begin();
+    auto& daisy = ViewOf(Sow());
+    for (const auto& [gardeners, anchor] : {std::pair{1, 0.885f}, {2, 0.975f}, {3, 1.0f}}) {
+        if (gardeners == 2) Services().inventory.AddAmount("BEE_GARDENER_02", 1);
+        if (gardeners == 3) Services().inventory.AddAmount("BEE_GARDENER_03", 1);
+        // A new bee is announced, and a dialog would close the panel.
+        if (ShownDialog()) AnswerDialog();
+        EntityStatusPanel& panel = OpenOn(daisy);
+        RunFrames(1);
+        EXPECT_NEAR(RightAnchor(panel, "BeeRow"), anchor, 1e-4) << gardeners;
+        EXPECT_EQ(&panel.SelectedBee()->EntityID(), &Bees().GetBee(BEATRICE).EntityID());
+        panel.OnCloseRequested();
+        RunFrames(1);
+    }
+    EXPECT_THAT(sounds, testing::Not(testing::Contains("event:/SFX/SelectBee")));
+}
+
+TEST_F(StatusPanels, AHarvestCountsNectarOutOfTheWholeYieldWithADividerPerHarvest) {
+    Begin();
+    const auto flower = Sow();
+    Work(*flower, 3);  // two nurtures and the first harvest
+    const EntityStatusPanel& panel = OpenOn(ViewOf(flower));
+    RunFrames(1);
+
+    // A 380 by 44 bar over 12 nectar: 2 collected, the next harvest takes 4 more.
+    const float least = 44.0f / PartOf(panel, "StageBar").Size().x;
+    const auto at = [least](float nectar) { return least + (1 - least) * nectar / 12; };
+    EXPECT_NEAR(RightAnchor(panel, "SubBG"), at(10), 1e-4);
+    EXPECT_NEAR(RightAnchor(panel, "SubFG"), at(6), 1e-4);
+    std::vector<float> dividers;
+    for (Node* divider : PartOf(panel, "Dividers").Children()) dividers.push_back(divider->AnchorMin().x);
+    EXPECT_THAT(dividers, ElementsAre(testing::FloatNear(at(10), 1e-4), testing::FloatNear(at(6), 1e-4)));
+}
+
+TEST_F(StatusPanels, TwoFingersOnTwoFlowersLeaveOnePanelAndABusyBeeCannotBeSentAgain) {
+    Begin();
+    const auto first = Sow("FLOWER_DAISY", {0, 0});
+    const auto second = Sow("FLOWER_DAISY", {1, 0});
+    EntityStatusPanel& left = OpenOn(ViewOf(first));
+    EntityStatusPanel& right = OpenOn(ViewOf(second));
+    EXPECT_TRUE(left.GetNode().IsDying());
+    RunFrames(1);
+    EXPECT_EQ(right.SelectedBee()->EntityID(), BEATRICE);
+
+    // Meanwhile she is sent elsewhere: the stale button must neither pay nor send her twice.
+    StartWork(*first);
+    Press(right);
+    EXPECT_FALSE(second->Timer());
+    EXPECT_EQ(Bees().GetBee(BEATRICE).CurrentTask(), first->EntityID());
+    EXPECT_THAT(sounds, testing::Not(testing::Contains("event:/SFX/Clear_Mine")));
+}
+
+TEST_F(StatusPanels, TheButtonStartsTheStageAndSendsTheBeeAndADialogClosesThePanel) {
+    Begin();
+    const auto flower = Sow();
+    EntityStatusPanel& panel = OpenOn(ViewOf(flower));
+    RunFrames(1);
+    Press(panel);
+    EXPECT_TRUE(flower->Timer());
+    EXPECT_EQ(Bees().GetBee(BEATRICE).CurrentTask(), flower->EntityID());
+    EXPECT_THAT(sounds, testing::Contains("event:/SFX/Clear_Mine"));
+    EXPECT_FALSE(engine.Scenes().Find<EntityStatusPanel>());
+
+    Handle<EntityStatusPanel> next = &OpenOn(ViewOf(Sow("FLOWER_DAISY", {2, 2})));
+    RunFrames(1);
+    EXPECT_FALSE(next->ActionButton().IsInteractable()) << "no free gardener";
+    Services().modalDialogManager.EnqueueDialog({.TitleKey = "Hello", .Buttons = {{"OK"}}});
+    RunFrames(3);
+    EXPECT_FALSE(next);
+}
+
+}  // namespace
+}  // namespace Quillmere
