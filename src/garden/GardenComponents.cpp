@@ -2,10 +2,13 @@
 
 #include "core/data/DataStore.h"
 #include "core/items/Inventory.h"
+#include "core/lifecycle/EventBus.h"
 #include "core/lifecycle/GameCore.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "garden/bees/BeeManager.h"
+#include "garden/bees/view/BeeInfoUI.h"
+#include "garden/bees/view/BeeRankBadgeElement.h"
 #include "garden/grid/GardenManager.h"
 #include "garden/grid/view/EntityStatusPanel.h"
 #include "garden/grid/view/GardenViewStandIns.h"
@@ -18,7 +21,11 @@
 #include "garden/planting/view/ItemTooltip.h"
 #include "garden/planting/view/Seed.h"
 #include "garden/planting/view/SeedPanel.h"
+#include "garden/plants/view/CollectRewardPanel.h"
+#include "garden/plants/view/NewFlowerDiscoveredPanel.h"
 #include "shell/dialogs/ModalDialogManager.h"
+#include "shell/scenes/SceneLoader.h"
+#include "shell/scenes/ViewContextManager.h"
 #include "story/cutscenes/CutsceneManager.h"
 #include "story/tutorial/TutorialManager.h"
 
@@ -28,7 +35,8 @@ void RegisterGardenComponents(ComponentRegistry& registry) {
     registry.AddBehaviours<GridDecoView>();
     registry.AddBases<Draggable, ProgressableEntityView>();
     registry.AddBehaviours<BeeViewManager, GardenView, GridRenderer, GridView, ParticleView>();
-    registry.AddBehaviours<EntityStatusPanel>();
+    registry.AddBehaviours<BeeInfoUI, BeeRankBadgeElement>();
+    registry.AddBehaviours<CollectRewardPanel, EntityStatusPanel, NewFlowerDiscoveredPanel, StarSparkle>();
     registry.AddBehaviours<ItemPalette, ItemPaletteInputHandler, ItemPaletteSceneInstaller, ItemPaletteTab,
                            ItemTooltip, PlaceholderDraggable, Seed, SeedPanel>();
 }

@@ -26,6 +26,7 @@
 #include "shell/scenes/WorshopSceneAssistant.h"
 #include "shell/widgets/AttentionBadgeUI.h"
 #include "shell/widgets/BeeIconBadge.h"
+#include "shell/widgets/BeePortraitDisplay.h"
 #include "shell/widgets/CustomScrollView.h"
 #include "shell/widgets/FloatingHelpText.h"
 #include "shell/widgets/GrowthState.h"
@@ -52,6 +53,7 @@ void RegisterShellComponents(ComponentRegistry& registry) {
     registry.AddBehaviours<AttentionBadgeUI, CustomScrollView, FloatingHelpText, GrowthState, PopIn, Tooltip,
                            UISpinner, YieldItem>();
     registry.AddBehaviours<BeeIconBadge, ItemPortraitBoxDisplay, ItemPortraitDisplay, ProgressBar>();
+    registry.AddBehaviours<BeeExpeditionPortraitDisplay, BeeIcon, BeePortraitDisplay, CostIcon, RewardIcon>();
 }
 
 }  // namespace Quillmere
