@@ -28,6 +28,7 @@
 #include "shell/widgets/BeeIconBadge.h"
 #include "shell/widgets/BeePortraitDisplay.h"
 #include "shell/widgets/CustomScrollView.h"
+#include "shell/widgets/EntityItemDisplay.h"
 #include "shell/widgets/FloatingHelpText.h"
 #include "shell/widgets/GrowthState.h"
 #include "shell/widgets/InputBlocker.h"
@@ -35,6 +36,7 @@
 #include "shell/widgets/ItemPortraitDisplay.h"
 #include "shell/widgets/PopIn.h"
 #include "shell/widgets/ProgressBar.h"
+#include "shell/widgets/SeedlingProgressBar.h"
 #include "shell/widgets/Tooltip.h"
 #include "shell/widgets/UISpinner.h"
 #include "shell/widgets/YieldItem.h"
@@ -54,6 +56,7 @@ void RegisterShellComponents(ComponentRegistry& registry) {
                            UISpinner, YieldItem>();
     registry.AddBehaviours<BeeIconBadge, ItemPortraitBoxDisplay, ItemPortraitDisplay, ProgressBar>();
     registry.AddBehaviours<BeeExpeditionPortraitDisplay, BeeIcon, BeePortraitDisplay, CostIcon, RewardIcon>();
+    registry.AddBehaviours<EntityItemDisplay, ProgressableUIElement, SeedlingProgressBar>();
 }
 
 }  // namespace Quillmere

@@ -1,6 +1,7 @@
 #include "engine/scene/Template.h"
 #include "shell/widgets/ItemPortraitDisplay.h"
 #include "shell/widgets/ProgressBar.h"
+#include "shell/widgets/SeedlingProgressBar.h"
 #include "support/GardenTest.h"
 
 namespace Quillmere {
@@ -95,6 +96,21 @@ TEST_F(PortraitsAndBars, ABarNeverGetsNarrowerThanItIsTallAndDividesItsSteps) {
     EXPECT_NEAR(Right("SubBG"), 0.2 + 0.8 * 10 / 12, 1e-5);
     EXPECT_NEAR(Right("SubFG"), 0.2 + 0.8 * 6 / 12, 1e-5);
     EXPECT_EQ(Dividers().size(), 11u);
+}
+
+TEST_F(PortraitsAndBars, ASeedlingRowGreysTheStepsStillToCome) {
+    assets.Write("Templates/Step.xml", "<Template><Image name='Step' color='white'/></Template>");
+    Open(
+        "<Canvas><Row id='Steps'><SeedlingProgressBar foregroundContentParent='#Steps' "
+        "elementTemplate='Step'/></Row></Canvas>");
+    auto& row = ComponentOf<SeedlingProgressBar>("Steps");
+    row.Setup(1, 3);
+    row.Setup(2, 4);
+    RunFrames(1);
+    std::vector<bool> grey;
+    for (Node* step : NodeNamed("Steps").Children())
+        grey.push_back(step->Get<Image>()->GetColor() == SeedlingProgressBar::UNDONE);
+    EXPECT_THAT(grey, testing::ElementsAre(false, false, true, true));
 }
 
 }  // namespace
