@@ -1,5 +1,6 @@
 #include "garden/grid/view/EntityStatusPanel.h"
 #include "garden/grid/view/GardenViewStandIns.h"
+#include "shell/camera/CameraController.h"
 #include "support/GardenTest.h"
 
 namespace Quillmere {
@@ -119,6 +120,18 @@ TEST_F(StatusPanels, TheButtonStartsTheStageAndSendsTheBeeAndADialogClosesThePan
     Services().modalDialogManager.EnqueueDialog({.TitleKey = "Hello", .Buttons = {{"OK"}}});
     RunFrames(3);
     EXPECT_FALSE(next);
+}
+
+TEST_F(StatusPanels, APanelOverAnEntityByTheEdgeStaysOnTheScreen) {
+    Begin();
+    ProgressableEntityView& view = ViewOf(Sow());
+    const CameraController& camera = *Services().gameCore.MainCameraController();
+    view.GetNode().SetPosition(camera.ScreenToWorldPoint({engine.GetScreen().size.x - 5, 5}));
+    const EntityStatusPanel& panel = OpenOn(view);
+    RunFrames(2);
+    const Rect shown = PartOf(panel, "StatusLayout").WorldRect();
+    EXPECT_LE(shown.max.x, engine.GetScreen().size.x + 0.01f);
+    EXPECT_GE(shown.min.y, -0.01f);
 }
 
 }  // namespace

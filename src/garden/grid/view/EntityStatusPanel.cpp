@@ -149,8 +149,16 @@ void EntityStatusPanel::UpdatePosition() {
     if (!camera) return;
     const Canvas* canvas = GetNode().FindAbove<Canvas>();
     const float scale = canvas ? canvas->ScaleFactor() : 1.0f;
-    _layoutTransform->SetPosition(camera->WorldToScreenPoint(_targetEntity->GetNode().Position()) +
-                                  glm::vec2(0, RAISE * scale));
+    Node& layout = *_layoutTransform;
+    layout.SetPosition(camera->WorldToScreenPoint(_targetEntity->GetNode().Position()) +
+                       glm::vec2(0, RAISE * scale));
+    // Over an entity near an edge the panel would leave the screen: it keeps inside it.
+    const Rect shown = layout.WorldRect();
+    const Rect screen = GetEngine().GetScreen().SafeArea();
+    if (shown.Size().x <= 0 || shown.Size().x > screen.Size().x) return;
+    const glm::vec2 push =
+        glm::max(screen.min - shown.min, glm::vec2(0)) - glm::max(shown.max - screen.max, glm::vec2(0));
+    layout.SetPosition(layout.Position() + push);
 }
 
 void EntityStatusPanel::SetupAvailableBeesHolder() {
