@@ -130,6 +130,7 @@ void ItemPortraitDisplay::OnButtonClick() {
         AddToMergeTableClicked.Raise(_itemID);
         return;
     }
+    if (!_sceneLoader->IsSceneRegistered(GUIDE_TOOLTIP_SCENE_NAME)) return;  // this build has no guide yet
     // A tap on another portrait replaces the open guide.
     if (_sceneLoader->IsSceneLoaded(GUIDE_TOOLTIP_SCENE_NAME))
         _sceneLoader->RemoveSceneAsync(GUIDE_TOOLTIP_SCENE_NAME);

@@ -34,7 +34,7 @@ TEST_F(ToolsHUD, TheSeedButtonComesAtLevelThreeAndCountsTheSeedsWhileTheGardenIs
     Launch();
     EXPECT_FALSE(Shown("SeedTools"));
     Services().inventory.AddAmount("ITEM_XP", 10);
-    RunFrames(2);
+    if (ShownDialog()) AnswerDialog();
     ASSERT_TRUE(Shown("SeedTools"));
     EXPECT_FALSE(Shown("SeedCountPlate"));
     EXPECT_EQ(SeedBadge(), AttentionLevel::None);
@@ -46,6 +46,12 @@ TEST_F(ToolsHUD, TheSeedButtonComesAtLevelThreeAndCountsTheSeedsWhileTheGardenIs
     EXPECT_EQ(ComponentOf<Text>("SeedCount").GetText(), "7");
     Sow("FLOWER_DAISY", {4, 0});
     EXPECT_EQ(SeedBadge(), AttentionLevel::None);
+
+    // The inventory menu is not in the game yet: its button opens nothing, and nothing breaks.
+    TakeLogged(LogType::Warning);
+    ASSERT_TRUE(Shown("InventoryButton"));
+    Tap("InventoryButton");
+    EXPECT_THAT(TakeLogged(LogType::Warning), testing::Contains("InventoryMenu has no scene to open."));
 }
 
 TEST_F(ToolsHUD, LeavingTheGardenTakesTheSeedButtonAndItsCloseMarkAlong) {
