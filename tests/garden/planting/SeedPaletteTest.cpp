@@ -85,6 +85,20 @@ TEST_F(SeedPalette, ADropThatCannotPlantKeepsTheSeedAndOnlyThePaletteSaysSo) {
     EXPECT_EQ(Garden().AllFlowers().size(), 1u);
 }
 
+TEST_F(SeedPalette, OverTheGardenTheSeedIsASeedlingAndOverThePaletteItsIcon) {
+    Begin({{"FLOWER_DAISY", 1}});
+    const glm::vec2 entry = EntryAt(0);
+    Touch(Phase::Down, entry);
+    Touch(Phase::Move, ScreenOf({1, 1}));  // out of the palette in one step
+    RunFrames(1);
+    EXPECT_TRUE(NodeNamed("SeedlingPreview").IsActive());
+    EXPECT_FALSE(NodeNamed("SeedIcon").IsActive());
+    for (int step = 1; step <= 2; ++step) Touch(Phase::Move, entry + glm::vec2(100 * step, 0));
+    EXPECT_FALSE(NodeNamed("SeedlingPreview").IsActive());
+    EXPECT_TRUE(NodeNamed("SeedIcon").IsActive());
+    Touch(Phase::Up, entry + glm::vec2(200, 0));
+}
+
 TEST_F(SeedPalette, TwoFingersCannotPlantTheLastSeedTwice) {
     Begin({{"FLOWER_DAISY", 1}});
     const glm::vec2 entry = EntryAt(0);

@@ -85,6 +85,9 @@ void Seed::OnPickedUp(glm::vec2 screenPosition, glm::vec2 worldPosition, Pointer
     Draggable::OnPickedUp(screenPosition, worldPosition, pointer);
     GetNode().SetPosition(screenPosition);
     _seedlingInWorldSprite->GetNode().SetPosition(worldPosition);
+    // A finger that leaves the palette within the first step must still see the seedling.
+    _previousIsOverSeedPanel = !IsSeedOverPanel();
+    UpdateImage();
 }
 
 void Seed::OnDragged(glm::vec2 screenPosition, glm::vec2 worldPosition, Pointer&) {
