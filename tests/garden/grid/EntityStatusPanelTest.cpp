@@ -17,7 +17,12 @@ struct StatusPanels : GardenTest {
     Subscription soundLog =
         engine.Mixer().OnStarted.Subscribe([this](const std::string& path) { sounds.push_back(path); });
 
-    void Begin() {
+    void Begin(int rank = 0) {
+        if (rank) {
+            PlayerSaveData save = SaveWith(1, {{"ITEM_ENERGY", 100}});
+            save.BeeManagerSaveData.BeeSaveData = {{.Rank = rank, .EntityID = BEATRICE}};
+            WriteSave(save);
+        }
         Launch();
         panels.emplace(engine.ApplicationScope(), "EntityStatusPanel", Services().widgets.genericParent);
         gardenView =
@@ -83,6 +88,22 @@ TEST_F(StatusPanels, AHarvestCountsNectarOutOfTheWholeYieldWithADividerPerHarves
     std::vector<float> dividers;
     for (Node* divider : PartOf(panel, "Dividers").Children()) dividers.push_back(divider->AnchorMin().x);
     EXPECT_THAT(dividers, ElementsAre(testing::FloatNear(at(10), 1e-4), testing::FloatNear(at(6), 1e-4)));
+    EXPECT_FALSE(PartOf(panel, "BonusSection").IsActive()) << "no bonus at the first rank";
+}
+
+TEST_F(StatusPanels, ARankedGardenersBonusStandsBesideTheNectarOfTheHarvest) {
+    Begin(3);
+    const auto flower = Sow();
+    Work(*flower, 2);
+    const EntityStatusPanel& panel = OpenOn(ViewOf(flower));
+    RunFrames(2);
+    const int nectar = flower->CurrentInteractionReward().front().Amount;
+    const int bonus = Bees().GetBee(BEATRICE).GetBonusNectarForNectarAmount(nectar);
+    ASSERT_GE(bonus, 1);
+    EXPECT_TRUE(PartOf(panel, "BonusSection").IsActive());
+    const auto bonuses = PartOf(panel, "Bonus").FindAll<ItemPortraitDisplay>();
+    ASSERT_EQ(bonuses.size(), 1u);
+    EXPECT_EQ(bonuses.front()->ItemAmount(), bonus);
 }
 
 TEST_F(StatusPanels, TwoFingersOnTwoFlowersLeaveOnePanelAndABusyBeeCannotBeSentAgain) {
