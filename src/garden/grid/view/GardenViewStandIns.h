@@ -1,6 +1,6 @@
 #pragma once
 
-// Stand-ins for the garden's world views, which are being built beside the panels. Each keeps only the
+// Stand-ins for the garden's world views, which are not in the game yet. Each keeps only the
 // operations that the panels, the palette and the seed call, under the names they will have. When the real
 // views land, this file gives way to their headers.
 
