@@ -3,6 +3,7 @@
 #include "engine/ui/ScrollView.h"
 #include "shell/dialogs/ModalDialogView.h"
 #include "shell/widgets/ItemPortraitBoxDisplay.h"
+#include "shell/widgets/Tooltip.h"
 #include "support/GameTest.h"
 
 namespace Quillmere {
@@ -123,6 +124,17 @@ TEST_F(DialogLayouts, ARewardListNamesEachRewardAndCountsOnlyMoreThanOne) {
     }
     EXPECT_THAT(names, ElementsAre("Twig", "Twigs"));
     EXPECT_THAT(showsAmount, ElementsAre(false, true));
+
+    // A tap on a reward explains it over the dialog, and a tap anywhere closes the explanation.
+    for (const ItemPortraitBoxDisplay* box : boxes) {
+        Tap(box->GetNode().WorldRect().Centre());
+        RunFrames(2);
+        ASSERT_TRUE(engine.Scenes().Find<Tooltip>());
+        EXPECT_EQ(ComponentOf<Text>("heading").GetText(), box->ItemAmount() == 1 ? "Twig" : "Twigs");
+        Tap(box->GetNode().WorldRect().Centre());
+        RunFrames(2);
+        EXPECT_FALSE(engine.Scenes().Find<Tooltip>());
+    }
 }
 
 TEST_F(DialogLayouts, TheErrorDialogShowsScrollsAndCopiesItsTextAsItStands) {
