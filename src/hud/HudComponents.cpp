@@ -22,6 +22,8 @@
 #include "hud/status/view/EnergyGeneration.h"
 #include "hud/status/view/StatusEntry.h"
 #include "hud/status/view/StatusHUDSceneAssistant.h"
+#include "hud/tools/view/ToolButton.h"
+#include "hud/tools/view/ToolsHUDUISceneAssistant.h"
 #include "shell/device/WebPages.h"
 #include "shell/dialogs/ModalDialogManager.h"
 #include "shell/scenes/HudManager.h"
@@ -29,6 +31,7 @@
 #include "story/tutorial/TutorialManager.h"
 #include "world/expeditions/ExpeditionManager.h"
 #include "world/friends/ForestFriendManager.h"
+#include "world/friends/view/ForestFriendFunctionGeneric.h"
 #include "world/overworld/OverworldManager.h"
 
 namespace Quillmere {
@@ -38,6 +41,7 @@ void RegisterHudComponents(ComponentRegistry& registry) {
         .AddBehaviours<StatusHUDSceneAssistant, StatusEntry, EnergyGeneration, BeesMenuHUDSceneAssistant>();
     registry.AddBehaviours<ItemFeedbackViewManager, ItemFeedbackElement, ItemFeedbackHUDInstaller>();
     registry.AddBehaviours<LetterboxingViewManager, IncomingAlertsHUDSceneAssistant, SettingsPanel>();
+    registry.AddBehaviours<ForestFriendFunctionGeneric, ToolButton, ToolsHUDUISceneAssistant>();
 }
 
 }  // namespace Quillmere

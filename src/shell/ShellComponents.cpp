@@ -1,5 +1,7 @@
 #include "shell/ShellComponents.h"
 
+#include "core/data/DataStore.h"
+#include "core/items/Inventory.h"
 #include "core/lifecycle/EventBus.h"
 #include "core/lifecycle/GameCore.h"
 #include "core/progress/MilestoneManager.h"
@@ -24,12 +26,19 @@
 #include "shell/scenes/ViewContextComponentUI.h"
 #include "shell/scenes/WorshopSceneAssistant.h"
 #include "shell/widgets/AttentionBadgeUI.h"
+#include "shell/widgets/BeeIconBadge.h"
+#include "shell/widgets/BeePortraitDisplay.h"
 #include "shell/widgets/CustomScrollView.h"
+#include "shell/widgets/EntityItemDisplay.h"
 #include "shell/widgets/FloatingHelpText.h"
 #include "shell/widgets/GrowthState.h"
 #include "shell/widgets/InputBlocker.h"
+#include "shell/widgets/ItemPortraitBoxDisplay.h"
+#include "shell/widgets/ItemPortraitDisplay.h"
 #include "shell/widgets/PopIn.h"
 #include "shell/widgets/SceneLink.h"
+#include "shell/widgets/ProgressBar.h"
+#include "shell/widgets/SeedlingProgressBar.h"
 #include "shell/widgets/Tooltip.h"
 #include "shell/widgets/UISpinner.h"
 #include "shell/widgets/YieldItem.h"
@@ -47,6 +56,9 @@ void RegisterShellComponents(ComponentRegistry& registry) {
                            GenericModalDialogView, LevelUpModalDialogView, NewBeeModalDialogView>();
     registry.AddBehaviours<AttentionBadgeUI, CustomScrollView, FloatingHelpText, GrowthState, PopIn,
                            SceneLink, Tooltip, UISpinner, YieldItem>();
+    registry.AddBehaviours<BeeIconBadge, ItemPortraitBoxDisplay, ItemPortraitDisplay, ProgressBar>();
+    registry.AddBehaviours<BeeExpeditionPortraitDisplay, BeeIcon, BeePortraitDisplay, CostIcon, RewardIcon>();
+    registry.AddBehaviours<EntityItemDisplay, ProgressableUIElement, SeedlingProgressBar>();
 }
 
 }  // namespace Quillmere

@@ -21,6 +21,43 @@ GardenTest::GardenTest() {
     AddBee("BEE_EXPLORER_01", "Vivian", BeeData::JOB_ID_EXPLORER);
 }
 
+void GardenTest::WriteGardenScene(std::string_view rows, std::string_view origin,
+                                  std::string_view beeTemplate) {
+    // The HUD over the garden asks the hive whether its research calls.
+    AddData("RecipeGroupData", R"({"ID": "RECIPEGROUP_RESEARCH", "RecipeList": []})");
+    WriteScene("GardenScene", fmt::format(R"(
+        <Node id="Assistant">
+          <GardenSceneAssistant cameraBounds="#Bounds" gridView="#GroundGrid" gridEntityViewLayer="#EntityGrid"/>
+          <GardenSceneInstaller flowerView="FlowerView" mineView="MineView" treeView="TreeView" beeView="{}"
+              entityActionMarker="EntityActionMarker" inWorldProgressLabel="InWorldProgressLabel"
+              plantTimerText="PlantTimerText" lightRay="LightRay" gridEntityRoot="#Entities"
+              beeEntityRoot="#Bees" effectsRoot="#Effects" gridView="#GroundGrid" gardenView="#Garden"
+              gridRenderer="#GridLines" gardenSceneAssistant="#Assistant" inWorldHiveView="#Hive"
+              beeViewManager="#BeeViews"/>
+        </Node>
+        <Node id="Bounds"><WorldBounds size="20 11"/></Node>
+        <TileLayer id="GroundLayer" shape="diamond" origin="{}" enabled="false">
+          <tile key="a" name="Free" sprite="Garden/CellFree"/>
+          <tile key="c" name="Closed" sprite="Garden/CellTaken"/>
+          <tile key="t" name="Taken" sprite="Garden/CellTaken"/>
+          <tile key="h" name="Chosen" sprite="Garden/CellChosen"/>
+          {}
+        </TileLayer>
+        <Node id="GroundGrid"><GridView tileLayer="#GroundLayer" showLayer="false" accessibleTile="Free"
+            inaccessibleTile="Closed" occupiedTile="Taken" highlightedTile="Chosen" gardenView="#Garden"/></Node>
+        <TileLayer id="EntityLayer" shape="diamond" origin="{}">
+          <tile key="g" name="Grass" template="MineCreator" properties="mineID=MINE_BRAMBLE"/>
+          .
+        </TileLayer>
+        <Node id="EntityGrid"><GridView tileLayer="#EntityLayer"/></Node>
+        <Node id="GridLines" active="false"><GridRenderer/></Node>
+        <Node id="Garden"><GardenView/></Node>
+        <Node id="BeeViews"><BeeViewManager/></Node>
+        <SpriteRenderer id="Hive" sprite="Garden/Stone" x="-2"><InWorldHiveView picture="#Hive"/></SpriteRenderer>
+        <Node id="Entities"/><Node id="Bees"/><Node id="Effects"/>)",
+                                          beeTemplate, origin, rows, origin));
+}
+
 void GardenTest::StartWork(ProgressableEntity& entity, const std::string& beeID) {
     entity.Interact();
     if (!entity.Timer()) throw Error("No work could start on {}.", entity.ItemID());

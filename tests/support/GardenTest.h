@@ -22,6 +22,11 @@ protected:
         return Services().flowerFactory.Create(flowerID, cell);
     }
 
+    // The garden scene with its real views over a plot of the given rows of ground: "a" a free cell, "c" a
+    // closed one, the first row's first cell at `origin`. The bees are made from `beeTemplate`.
+    void WriteGardenScene(std::string_view rows, std::string_view origin = "-3 -3",
+                          std::string_view beeTemplate = "BeeView");
+
     // Starts an interaction and puts the bee on it, as the status panel does.
     void StartWork(ProgressableEntity& entity, const std::string& beeID = BEATRICE);
     // That many whole interactions by Beatrice, each waited for and collected.

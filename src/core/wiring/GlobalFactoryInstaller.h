@@ -1,7 +1,12 @@
 #pragma once
 
 #include "engine/scene/SceneManager.h"
+#include "garden/bees/view/BeeRankBadgeElement.h"
+#include "shell/widgets/BeeIconBadge.h"
+#include "shell/widgets/BeePortraitDisplay.h"
 #include "shell/widgets/InputBlocker.h"
+#include "shell/widgets/ItemPortraitBoxDisplay.h"
+#include "shell/widgets/ItemPortraitDisplay.h"
 #include "shell/widgets/YieldItem.h"
 
 namespace Quillmere {
@@ -20,8 +25,18 @@ struct GlobalFactoryInstaller {
 
     YieldItem::Factory yieldItem{scope, "YieldItem", genericParent};
     InputBlocker::Factory inputBlocker{scope, "InputBlocker", genericParent};
+    ItemPortraitDisplay::Factory itemPortrait{scope, "ItemPortrait", genericParent};
+    ItemPortraitBoxDisplay::Factory itemPortraitBox{scope, "ItemPortraitBox", genericParent};
+    BeeIconBadge::Factory beeIconBadge{scope, "BeeIconBadge", genericParent};
+    BeePortraitDisplay::Factory beePortrait{scope, "BeePortrait", genericParent};
+    BeeExpeditionPortraitDisplay::Factory beeExpeditionPortrait{scope, "BeeExpeditionPortrait",
+                                                                genericParent};
+    BeeRankBadgeElement::Factory beeRankBadge{scope, "BeeRankBadge", genericParent};
 
-    void InstallBindings(Scope& application) { application.BindAll(yieldItem, inputBlocker); }
+    void InstallBindings(Scope& application) {
+        application.BindAll(yieldItem, inputBlocker, itemPortrait, itemPortraitBox, beeIconBadge, beePortrait,
+                            beeExpeditionPortrait, beeRankBadge);
+    }
 };
 
 }  // namespace Quillmere

@@ -72,6 +72,11 @@ bool SceneLoader::IsSceneLoaded(std::string_view sceneName) const {
     return _scenePile.contains(scene) || Holds(_gameSceneStack, scene);
 }
 
+PlaceholderSceneAssistant* SceneLoader::LoadedSceneAssistant(std::string_view sceneName) const {
+    if (!IsSceneLoaded(sceneName)) return nullptr;
+    return _sceneCollection.Find(sceneName)->SceneAssistant.Get();
+}
+
 void SceneLoader::EnsureSceneIsMarkedAsAlreadyLoaded(std::string_view sceneName) {
     const SceneInfo* scene = _sceneCollection.Find(sceneName);
     if (!scene || IsLoading(scene) || _scenePile.contains(scene) || IsGameScene(scene)) return;

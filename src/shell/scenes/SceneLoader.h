@@ -42,6 +42,12 @@ public:
 
     // In the pile, or anywhere in the stack.
     bool IsSceneLoaded(std::string_view sceneName) const;
+    // The assistant of a loaded scene, or none.
+    PlaceholderSceneAssistant* LoadedSceneAssistant(std::string_view sceneName) const;
+    // Listed, so that it may be opened; asking to open another is an error.
+    bool IsSceneRegistered(std::string_view sceneName) const {
+        return _sceneCollection.Find(sceneName) != nullptr;
+    }
     // Takes note of a scene that was opened without the loader.
     void EnsureSceneIsMarkedAsAlreadyLoaded(std::string_view sceneName);
     // Null, and empty, before the first navigation.

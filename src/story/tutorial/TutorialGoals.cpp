@@ -5,6 +5,7 @@
 #include "garden/grid/GardenManager.h"
 #include "hive/bundles/HiveManager.h"
 #include "hive/merge/MergeTableGridManager.h"
+#include "hud/tools/view/ToolsHUDUISceneAssistant.h"
 #include "shell/device/AnalyticsManager.h"
 #include "shell/scenes/SceneLoader.h"
 #include "story/cutscenes/CutsceneManager.h"
@@ -107,7 +108,15 @@ void NectarCollected(const TutorialServices& game, Tutorial& tutorial) {
 }
 
 void SeedlingsPlanted(const TutorialServices& game, Tutorial& tutorial) {
-    CountEach(tutorial, game.gardenManager.OnFlowerCreated);
+    tutorial.Listen(game.gardenManager.OnFlowerCreated, [&game, &tutorial] {
+        if (!CountOne(tutorial)) return;
+        tutorial.ProcessStepComplete();
+        // The palette shuts through its own button, so that the button's close mark goes with it.
+        if (!game.sceneLoader.IsSceneLoaded(ToolsHUDUISceneAssistant::ITEM_PALETTE)) return;
+        if (auto* tools =
+                dynamic_cast<ToolsHUDUISceneAssistant*>(game.sceneLoader.LoadedSceneAssistant("ToolsHUD")))
+            tools->HandleSeedButtonTapped();
+    });
 }
 
 void NectarHeld(const TutorialServices& game, Tutorial& tutorial) {

@@ -24,40 +24,13 @@ protected:
                                 "HarvestCost": ["ITEM_SHEARS:1"], "HarvestReward": ["ITEM_NECTAR:1"]})");
         AddData("MineData", R"({"ID": "MINE_ARCH", "Name": "Arch", "NumHarvests": 1, "Footprint": 9,
                                 "HarvestCost": ["ITEM_SHEARS:1"], "HarvestReward": ["ITEM_NECTAR:1"]})");
-        WriteScene("GardenScene", fmt::format(R"(
-            <Node id="Assistant">
-              <GardenSceneAssistant gridView="#GroundGrid" gridEntityViewLayer="#EntityGrid"/>
-              <GardenSceneInstaller flowerView="FlowerView" mineView="MineView" treeView="TreeView" beeView="{}"
-                  entityActionMarker="EntityActionMarker" inWorldProgressLabel="InWorldProgressLabel"
-                  plantTimerText="PlantTimerText" lightRay="LightRay" gridEntityRoot="#Entities"
-                  beeEntityRoot="#Bees" effectsRoot="#Effects" gridView="#GroundGrid" gardenView="#Garden"
-                  gridRenderer="#GridLines" gardenSceneAssistant="#Assistant" inWorldHiveView="#Hive"
-                  beeViewManager="#BeeViews"/>
-            </Node>
-            <TileLayer id="GroundLayer" shape="diamond" origin="-3 -3" enabled="false">
-              <tile key="a" name="Free" sprite="Garden/CellFree"/>
-              <tile key="t" name="Taken" sprite="Garden/CellTaken"/>
-              <tile key="h" name="Chosen" sprite="Garden/CellChosen"/>
+        WriteGardenScene(R"(a a a a a a
               a a a a a a
               a a a a a a
               a a a a a a
               a a a a a a
-              a a a a a a
-              a a a a a a
-            </TileLayer>
-            <Node id="GroundGrid"><GridView tileLayer="#GroundLayer" showLayer="false" accessibleTile="Free"
-                occupiedTile="Taken" highlightedTile="Chosen" gardenView="#Garden"/></Node>
-            <TileLayer id="EntityLayer" shape="diamond" origin="-3 -3">
-              <tile key="g" name="Grass" template="MineCreator" properties="mineID=MINE_BRAMBLE"/>
-              .
-            </TileLayer>
-            <Node id="EntityGrid"><GridView tileLayer="#EntityLayer"/></Node>
-            <Node id="GridLines" active="false"><GridRenderer/></Node>
-            <Node id="Garden"><GardenView/></Node>
-            <Node id="BeeViews"><BeeViewManager/></Node>
-            <SpriteRenderer id="Hive" sprite="Garden/Stone" x="-2"><InWorldHiveView picture="#Hive"/></SpriteRenderer>
-            <Node id="Entities"/><Node id="Bees"/><Node id="Effects"/>)",
-                                              beesBehave ? "BeeView" : "StillBee"));
+              a a a a a a)",
+                         "-3 -3", beesBehave ? "BeeView" : "StillBee");
     }
 
     GardenView& Views() { return ComponentOf<GardenView>("Garden"); }

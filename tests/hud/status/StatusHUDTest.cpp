@@ -113,8 +113,9 @@ TEST_F(StatusHUD, SeedsFlyToTheHiveInTheGardenAndCurrenciesToTheirCounters) {
 }
 
 TEST_F(StatusHUD, TheSeedPaletteClearsTheHudButNotTheEnergyShop) {
-    ListScene({.SceneReference = "ItemPalette", .SceneName = "ItemPalette"}, true,
-              "<Canvas id='canvas'><PlaceholderUISceneAssistant mainCanvas='#canvas'/></Canvas>");
+    assets.Write("Scenes/Panels/ItemPalette.xml",
+                 "<Scene name='ItemPalette'><Canvas id='canvas'><PlaceholderUISceneAssistant "
+                 "mainCanvas='#canvas'/></Canvas></Scene>");
     WriteSave(SaveWith(6));
     Launch();
     const std::vector<std::string> cleared = {"EnergyHolder",   "HcHolder", "LevelHolder", "OuterNavigation",

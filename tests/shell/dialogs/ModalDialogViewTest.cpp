@@ -2,6 +2,8 @@
 #include "engine/ui/LayoutPass.h"
 #include "engine/ui/ScrollView.h"
 #include "shell/dialogs/ModalDialogView.h"
+#include "shell/widgets/ItemPortraitBoxDisplay.h"
+#include "shell/widgets/Tooltip.h"
 #include "support/GameTest.h"
 
 namespace Quillmere {
@@ -94,12 +96,44 @@ TEST_F(DialogLayouts, RewardsStandInTightThreesOnlyWhereThatComesOutEven) {
                .DialogType = ModalDialogType::LevelUp,
                .ItemData = ItemCollection(count, {"ITEM_HC", 1})});
         Node& grid = NodeNamed("Rewards");
-        EXPECT_TRUE(grid.Children().empty());
-        for (int i = 0; i < count; ++i) grid.CreateChild("Reward");
         LayOutNow(grid);
         const std::vector<Node*> cells = grid.Children();
+        ASSERT_EQ(std::ssize(cells), count);
         EXPECT_NEAR(cells[1]->LocalPosition().x - cells[0]->LocalPosition().x - cells[0]->Size().x, gap, 0.1)
             << count;
+    }
+}
+
+TEST_F(DialogLayouts, ARewardListNamesEachRewardAndCountsOnlyMoreThanOne) {
+    AddData("ItemData", R"({"ID": "ITEM_TWIG", "Name": "Twig", "Plural": "Twigs"})");
+    Build({.Buttons = {{"OK"}},
+           .DialogType = ModalDialogType::LevelUp,
+           .ItemData = {{"ITEM_TWIG", 1}, {"ITEM_TWIG", 3}}});
+    Build({.Buttons = {{"OK"}},
+           .DialogType = ModalDialogType::LevelUp,
+           .ItemData = {{"ITEM_TWIG", 1}, {"ITEM_TWIG", 3}}});
+    RunFrames(2);
+    const auto boxes =
+        engine.Scenes().FindScene(ModalDialogType::LevelUp)->Root().FindAll<ItemPortraitBoxDisplay>();
+    ASSERT_EQ(boxes.size(), 2u);
+    std::vector<std::string> names;
+    std::vector<bool> showsAmount;
+    for (const ItemPortraitBoxDisplay* box : boxes) {
+        names.push_back(box->GetNode().FindNode("BoxName")->Get<Text>()->GetText());
+        showsAmount.push_back(box->GetNode().FindNode("BoxAmount")->IsActive());
+    }
+    EXPECT_THAT(names, ElementsAre("Twig", "Twigs"));
+    EXPECT_THAT(showsAmount, ElementsAre(false, true));
+
+    // A tap on a reward explains it over the dialog, and a tap anywhere closes the explanation.
+    for (const ItemPortraitBoxDisplay* box : boxes) {
+        Tap(box->GetNode().WorldRect().Centre());
+        RunFrames(2);
+        ASSERT_TRUE(engine.Scenes().Find<Tooltip>());
+        EXPECT_EQ(ComponentOf<Text>("heading").GetText(), box->ItemAmount() == 1 ? "Twig" : "Twigs");
+        Tap(box->GetNode().WorldRect().Centre());
+        RunFrames(2);
+        EXPECT_FALSE(engine.Scenes().Find<Tooltip>());
     }
 }
 

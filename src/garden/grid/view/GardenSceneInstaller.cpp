@@ -20,6 +20,8 @@ void GardenSceneInstaller::ReadFields(Fields& fields) {
     fields.Require("inWorldProgressLabel", _inWorldProgressLabelTemplate);
     fields.Require("plantTimerText", _plantTimerTextTemplate);
     fields.Require("lightRay", _lightRayTemplate);
+    fields.Read("entityStatusPanel", _entityStatusPanelTemplate);
+    fields.Read("newFlowerDiscoveredPanel", _newFlowerDiscoveredPanelTemplate);
     fields.Require("gridEntityRoot", _gridEntityRoot);
     fields.Require("beeEntityRoot", _beeEntityRoot);
     fields.Require("effectsRoot", _effectsRoot);
@@ -52,8 +54,15 @@ void GardenSceneInstaller::InstallBindings(Scope& scope) {
     _timerTextFactory =
         std::make_unique<PlantTimerText::Factory>(scope, _plantTimerTextTemplate, under(_effectsRoot));
     _lightRayFactory = std::make_unique<LightRayView::Factory>(scope, _lightRayTemplate, under(_effectsRoot));
+    // The panels stand in the garden's own scene, so they go when it does.
+    const auto inScene = [this]() -> Node& { return GetNode().GetScene().Root(); };
+    _statusPanelFactory =
+        std::make_unique<EntityStatusPanel::Factory>(scope, _entityStatusPanelTemplate, inScene);
+    _discoveredPanelFactory = std::make_unique<NewFlowerDiscoveredPanel::Factory>(
+        scope, _newFlowerDiscoveredPanelTemplate, inScene);
     scope.BindAll(*_flowerFactory, *_mineFactory, *_treeFactory, *_beeFactory, *_markerFactory,
-                  *_labelFactory, *_timerTextFactory, *_lightRayFactory);
+                  *_labelFactory, *_timerTextFactory, *_lightRayFactory, *_statusPanelFactory,
+                  *_discoveredPanelFactory);
 }
 
 }  // namespace Quillmere

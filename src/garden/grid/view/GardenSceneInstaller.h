@@ -3,11 +3,13 @@
 #include "engine/scene/Installer.h"
 #include "garden/bees/view/BeeView.h"
 #include "garden/grid/view/EntityActionMarker.h"
+#include "garden/grid/view/EntityStatusPanel.h"
 #include "garden/grid/view/InWorldProgressLabel.h"
 #include "garden/grid/view/LightRays.h"
 #include "garden/grid/view/PlantTimerText.h"
 #include "garden/plants/view/FlowerView.h"
 #include "garden/plants/view/MineView.h"
+#include "garden/plants/view/NewFlowerDiscoveredPanel.h"
 #include "garden/plants/view/TreeView.h"
 
 namespace Quillmere {
@@ -30,6 +32,8 @@ private:
     std::string _flowerViewTemplate, _mineViewTemplate, _treeViewTemplate, _beeViewTemplate,
         _entityActionMarkerTemplate, _inWorldProgressLabelTemplate, _plantTimerTextTemplate,
         _lightRayTemplate;
+    std::string _entityStatusPanelTemplate = "EntityStatusPanel";
+    std::string _newFlowerDiscoveredPanelTemplate = "NewFlowerDiscoveredPanel";
     Handle<Node> _gridEntityRoot, _beeEntityRoot, _effectsRoot;
     Handle<GridView> _gridView;
     Handle<GardenView> _gardenView;
@@ -45,6 +49,8 @@ private:
     std::unique_ptr<InWorldProgressLabel::Factory> _labelFactory;
     std::unique_ptr<PlantTimerText::Factory> _timerTextFactory;
     std::unique_ptr<LightRayView::Factory> _lightRayFactory;
+    std::unique_ptr<EntityStatusPanel::Factory> _statusPanelFactory;
+    std::unique_ptr<NewFlowerDiscoveredPanel::Factory> _discoveredPanelFactory;
 };
 
 }  // namespace Quillmere

@@ -8,7 +8,7 @@ namespace Quillmere {
 void GridEntityView::Setup(std::shared_ptr<ProgressableEntity> entity) {
     _entity = std::move(entity);
     GetNode().SetName(_entity ? _entity->ItemID() : "");
-    if (_entity) _basicDataDetails = _dataStore->GetBasicDataDetailsForID(_entity->ItemID());
+    if (_entity) BasicDataDetails = _dataStore->GetBasicDataDetailsForID(_entity->ItemID());
 }
 
 void GridEntityView::Start() {

@@ -25,12 +25,14 @@ public:
     const std::shared_ptr<ProgressableEntity>& Entity() const { return _entity; }
     virtual void UpdateShowSelectedIcon(bool) {}
 
+    // The display texts of the entity's item: its name, plural, use and where to get it.
+    DataStore::BasicDataDetails BasicDataDetails;
+
 protected:
     void Start() override;
 
     std::shared_ptr<ProgressableEntity> _entity;
     GridView* _gridView = nullptr;
-    DataStore::BasicDataDetails _basicDataDetails;
 };
 
 }  // namespace Quillmere

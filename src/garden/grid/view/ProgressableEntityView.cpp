@@ -19,8 +19,15 @@ void ProgressableEntityView::HandleTap() {
         return;
     }
     if (_entityDisplayTagActive) return;
-    _gardenView->OpenEntityStatusPanel(*this);
+    // Set-up closes a panel already open, so it comes before the garden hears of this one.
+    EntityStatusPanel& panel = _entityStatusPanelFactory->Create();
+    panel.Setup(*this);
+    _statusUIPanel = &panel;
     OnStatusPanelCreated.Raise();
+    Listen(panel.OnPanelClosed, [this] { CheckIfRestartIdleAnimation(); });
+    Listen(panel.OnActionButtonClicked, &ProgressableEntityView::StatusPanelButtonClicked);
+    _gardenView->ActiveEntityStatusPanel = &panel;
+    _gardenView->OpenEntityStatusPanel(*this);
 }
 
 void ProgressableEntityView::StatusPanelButtonClicked() {

@@ -2,6 +2,7 @@
 
 #include "core/wiring/Forward.h"
 #include "engine/base/Event.h"
+#include "garden/grid/view/EntityStatusPanel.h"
 #include "garden/grid/view/GridEntityView.h"
 #include "shell/device/HapticFeedbackManager.h"
 
@@ -18,9 +19,11 @@ public:
     Event<> OnStatusPanelCreated;
     Event<> OnStatusPanelButtonClicked;
 
-    void Init(GardenView& gardenView, HapticFeedbackManager& hapticFeedbackManager) {
+    void Init(GardenView& gardenView, HapticFeedbackManager& hapticFeedbackManager,
+              EntityStatusPanel::Factory& entityStatusPanelFactory) {
         _gardenView = &gardenView;
         _hapticFeedbackManager = &hapticFeedbackManager;
+        _entityStatusPanelFactory = &entityStatusPanelFactory;
     }
 
     ProgressableEntity* Entity() const;
@@ -39,6 +42,8 @@ public:
 protected:
     GardenView* _gardenView = nullptr;
     HapticFeedbackManager* _hapticFeedbackManager = nullptr;
+    EntityStatusPanel::Factory* _entityStatusPanelFactory = nullptr;
+    Handle<EntityStatusPanel> _statusUIPanel;  // the panel this view opened last
     Handle<InputBlocker> _inputBlocker;
     bool _entityDisplayTagActive = false;
     bool _isPanelOpen = false;

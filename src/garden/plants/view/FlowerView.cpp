@@ -21,8 +21,10 @@
 namespace Quillmere {
 
 void FlowerView::Init(InWorldProgressLabel::Factory& inWorldProgressLabelFactory, SceneLoader& sceneLoader,
-                      InputBlocker::Factory& inputBlockerFactory) {
+                      InputBlocker::Factory& inputBlockerFactory,
+                      NewFlowerDiscoveredPanel::Factory& flowerDiscoveredFactory) {
     _inWorldProgressLabelFactory = &inWorldProgressLabelFactory;
+    _flowerDiscoveredFactory = &flowerDiscoveredFactory;
     _sceneLoader = &sceneLoader;
     _inputBlockerFactory = &inputBlockerFactory;
 }
@@ -305,6 +307,11 @@ Routine FlowerView::DiscoverySequence(std::string flowerID, std::string entityID
         co_await NextFrame();
         co_await camera->PanToPointYieldable(target);
     }
+    // It waits off the screen until its turn, and goes with the sequence however that ends.
+    Handle<NewFlowerDiscoveredPanel> banner = &_flowerDiscoveredFactory->Create(flowerID, cameraFree);
+    Guard bannerGone(_sceneLoader->CurrentRun(), GetLog(), [banner] {
+        if (banner) banner->GetNode().Destroy();
+    });
     co_await wobble;
     _flowerDiscoveredAnimationPlaying = false;
     OnRewardsCollected();
@@ -312,10 +319,18 @@ Routine FlowerView::DiscoverySequence(std::string flowerID, std::string entityID
     FlowerIdleSwayAnimation(*_rendererPivot);
     co_await Seconds(0.2f);
     // The banner's turn: it slides in, shows the picture, then the name, and leaves.
-    co_await Seconds(0.5f + 0.1f + 0.25f + 1.25f + 0.15f);
+    if (banner) banner->AnimatePanel(true);
+    co_await Seconds(0.5f + 0.1f);
+    if (banner) banner->DisplayFlowerImage();
+    co_await Seconds(0.25f);
+    if (banner) banner->DisplayFlowerName();
+    co_await Seconds(1.25f);
+    if (banner) banner->AnimatePanel(false);
+    co_await Seconds(0.15f);
     blocker.Release();
     announcement.Release();
     co_await Seconds(1);
+    bannerGone.Release();
     if (cameraFree) {
         GetLog().Info("startingZoom {} _mainCameraController.CurrentZoom {}", startingZoom,
                       camera->CurrentZoom());

@@ -3,6 +3,7 @@
 #include "engine/base/Guard.h"
 #include "garden/grid/view/InWorldProgressLabel.h"
 #include "garden/plants/Flower.h"
+#include "garden/plants/view/NewFlowerDiscoveredPanel.h"
 #include "garden/plants/view/PlantView.h"
 #include "shell/widgets/InputBlocker.h"
 
@@ -26,7 +27,8 @@ public:
     };
 
     void Init(InWorldProgressLabel::Factory& inWorldProgressLabelFactory, SceneLoader& sceneLoader,
-              InputBlocker::Factory& inputBlockerFactory);
+              InputBlocker::Factory& inputBlockerFactory,
+              NewFlowerDiscoveredPanel::Factory& flowerDiscoveredFactory);
     void SetCreationData(const CreationData& creationData);
 
     Flower& FlowerEntity() const { return *_flowerEntity; }
@@ -62,6 +64,7 @@ private:
     Routine RestartIdleNextFrame();
 
     InWorldProgressLabel::Factory* _inWorldProgressLabelFactory = nullptr;
+    NewFlowerDiscoveredPanel::Factory* _flowerDiscoveredFactory = nullptr;
     SceneLoader* _sceneLoader = nullptr;
     InputBlocker::Factory* _inputBlockerFactory = nullptr;
     std::shared_ptr<Flower> _flowerEntity;

@@ -120,8 +120,19 @@ void MineView::HandleTap() {
     if (_milestoneManager->PlayerLevel() < LEVEL_TO_ALLOW_TAPS || !IsMineOpen()) return;
     _audioController->FireAndForget("event:/SFX/Interact_Mine");
     _entityDisplayTagActive = false;
+    _statusUIPanel = {};
     ProgressableEntityView::HandleTap();
+    SetupStatusPanel();
     SetupPlacementOverlay();
+}
+
+void MineView::SetupStatusPanel() {
+    EntityStatusPanel* panel = _statusUIPanel.Get();
+    const ProgressableEntity* entity = Entity();
+    if (!panel || !entity) return;
+    panel->RemoveTimerDisplay();
+    panel->ActiveBeeSideDisplay(false);
+    panel->ChangeButtonText(entity->HasInteractCost() ? "Clear" : "Need Item");
 }
 
 void MineView::SetupPlacementOverlay() {

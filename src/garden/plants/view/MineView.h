@@ -47,6 +47,7 @@ private:
     void Start() override;
     void OnDestroy() override;
     void UpdateMineVisualStatus();
+    void SetupStatusPanel();
     void SetupPlacementOverlay();
     void ShowFog(const Sprite* sprite);
 

@@ -151,8 +151,41 @@ void PlantView::HandleTap() {
         return;
     }
     _audioController->FireAndForget("event:/SFX/Interact_Plant");
+    _statusUIPanel = {};
     ProgressableEntityView::HandleTap();
-    _entityActionMarkerIsDirty = true;
+    if (_statusUIPanel) {
+        SetupStatusPanel();
+        _entityActionMarkerIsDirty = true;
+    }
+}
+
+void PlantView::SetupStatusPanel() {
+    EntityStatusPanel* panel = _statusUIPanel.Get();
+    const ProgressableEntity* entity = Entity();
+    if (!panel || !entity) return;
+    std::string text;
+    switch (entity->CurrentStageIndex()) {
+        case 0:
+            panel->SetShowProgressBar(true);
+            if (entity->HasInteractCost()) {
+                text = "Nurture";
+            } else {
+                text = entity->GetFirstCostItemID() == "ITEM_ENERGY" ? "Need Energy" : "Need Item";
+            }
+            break;
+        case 1:
+            panel->RemoveTimerDisplay();
+            text = entity->HasInteractCost() ? "Collect" : "Need Energy";
+            break;
+        case 2:
+            panel->SetShowProgressBar(false);
+            text = "Gather";
+            break;
+        default: panel->ChangeButtonText(""); return;
+    }
+    if (!_beeManager->IfAnyGardenerBeeIsAvailable()) text = "No Free Bee";
+    panel->ActiveBeeSideDisplay(true);
+    panel->ChangeButtonText(std::move(text));
 }
 
 void PlantView::TryDisplayHurryConfirm() {

@@ -33,6 +33,8 @@ public:
     virtual double TimerSecondsRemaining() const;
     void HandleTap() override;
     void TryDisplayHurryConfirm();
+    // Fits the panel that a tap just opened to the plant's stage.
+    void SetupStatusPanel();
     void HurryTimer();
     void ShowTimer(bool show);
     virtual void UpdatePlantSprite();

@@ -17,6 +17,11 @@ void LevelUpModalDialogView::BuildDialog(const ModalDialog& modalDialog, ModalDi
     _callback = std::move(callback);
     ShapeGrid(modalDialog.ItemData.size());
     _gridLayout->GetNode().DestroyAllChildren();
+    for (const ItemAmount& reward : modalDialog.ItemData) {
+        ItemPortraitBoxDisplay& portrait = _itemPortraitBoxFactory->Create(reward);
+        portrait.GetNode().SetParent(_gridLayout->GetNode());
+        portrait.GetNode().SetScale(1.1f);
+    }
     _audioController->FireAndForget("event:/SFX/LevelUp");
 }
 
