@@ -81,7 +81,7 @@ constexpr Breakage BREAKAGES[] = {
     {"Scenes/CoreScene.xml", "", "gardenCameraLockPosition=\"-0.8835822 -0.3755833\"", "gardenCameraLockPosition=\"5 -4\"", "EntityLayer: Daisy at (-2, 0) lies outside the locked view"},
     {"Scenes/HiveScene.xml", "", "name=\"UPGRADE_HIVE_001\"", "name=\"UPGRADE_HIVE_000\"", "HiveScene.xml: TableSections: UPGRADE_MERGETABLE_001 does not touch the base"},
     {"Scenes/SettingsPanel.xml", "", "order=\"40\"", "order=\"13\"", "SettingsPanel.xml: Canvas: order: 13 of the panels must sort at least 2 above the HUD"},
-    {"Scenes/TooltipScene.xml", "", "order=\"70\"", "order=\"79\"", "order: 80 of the dialogs must sort at least 2 above the tooltips, of which TooltipScene.xml sorts at 79"},
+    {"Scenes/TooltipScene.xml", "", "order=\"90\"", "order=\"81\"", "order: 81 of the tooltips must sort at least 2 above the dialogs, of which Dialogs/GenericModalDialog.xml sorts at 80"},
     {"Scenes/Dialogs/ErrorModalDialog.xml", "", "order=\"80\"", "order=\"99\"", "Dialogs/ErrorModalDialog.xml: Canvas: order: must be below 99"},
     {"Templates/InputBlocker.xml", "", "order=\"19\"", "order=\"12\"", "InputBlocker.xml: Canvas: order: must cover the HUD, which reaches 12"},
     {"Scenes/CoreScene.xml", "", "<ItemFeedbackViewManager/>", "", "CoreScene.xml: ItemFeedbackViewManager: is missing"},

@@ -421,19 +421,33 @@ void CheckHiveFloor(const Content& content) {
     }
 }
 
+// The element that names its scene's main canvas, if any.
+const Element* NamingMainCanvas(const Element& element) {
+    if (element.Find("mainCanvas")) return &element;
+    for (const Element& child : element.children) {
+        if (const Element* found = NamingMainCanvas(child)) return found;
+    }
+    return nullptr;
+}
+
+// A scene sorts by the canvas that its assistant calls its main one, or else by its first; a second canvas
+// may lie elsewhere on purpose (the palette's catcher of touches on the garden lies under the HUD).
 int CanvasOrder(const SceneFile& scene) {
-    const Element* canvas = scene.WithTag("Canvas");
+    const Element* naming = scene.Exists() ? NamingMainCanvas(scene.Root()) : nullptr;
+    const Element* canvas = naming ? scene.Referred(*naming, "mainCanvas") : nullptr;
+    if (!canvas) canvas = scene.WithTag("Canvas");
     return canvas ? static_cast<int>(Number(*canvas, "order")) : 0;
 }
 
-// HUD, panels, tooltips and dialogs each sort clear of the next, and all below the loading screen.
+// HUD, panels, dialogs and tooltips each sort clear of the next, and all below the loading screen.
 void CheckCanvasOrder(const Content& content) {
     struct Band {
         const char* name;
         int lowest = HIGHEST_CANVAS, highest = 0;
         std::string lowestScene, highestScene;
     };
-    std::array<Band, 4> bands{{{"the HUD"}, {"the panels"}, {"the tooltips"}, {"the dialogs"}}};
+    // Tooltips sort over the dialogs too, since a dialog's rewards explain themselves in one.
+    std::array<Band, 4> bands{{{"the HUD"}, {"the panels"}, {"the dialogs"}, {"the tooltips"}}};
     const auto add = [&](Band& band, const Field& entry) {
         const SceneFile scene(content, entry["SceneReference"].Text());
         if (!scene.Exists()) return entry["SceneReference"].Report("names no scene");
@@ -449,11 +463,11 @@ void CheckCanvasOrder(const Content& content) {
         if (order > band.highest) std::tie(band.highest, band.highestScene) = std::pair(order, scene.Name());
     };
     const std::pair<const char*, Band*> lists[] = {
-        {"HUDComponentScenes", &bands[0]}, {"UIPanelScenes", &bands[1]}, {"ModalDialogScenes", &bands[3]}};
+        {"HUDComponentScenes", &bands[0]}, {"UIPanelScenes", &bands[1]}, {"ModalDialogScenes", &bands[2]}};
     for (const auto& [list, band] : lists) {
         if (!content.scenes.Has(list)) continue;
         for (const Field& entry : Table(content.scenes, list, "SceneName"))
-            add(entry.ID() == "TooltipScene" ? bands[2] : *band, entry);
+            add(entry.ID() == "TooltipScene" ? bands[3] : *band, entry);
     }
     for (std::size_t i = 0; i + 1 < bands.size(); ++i) {
         const Band &below = bands[i], &above = bands[i + 1];
