@@ -122,6 +122,25 @@ TEST_F(StatusPanels, TwoFingersOnTwoFlowersLeaveOnePanelAndABusyBeeCannotBeSentA
     EXPECT_THAT(sounds, testing::Not(testing::Contains("event:/SFX/Clear_Mine")));
 }
 
+TEST_F(StatusPanels, APanelOpenWhileTheGardenerIsBusyOffersHerOnceSheIsFree) {
+    Begin();
+    const auto first = Sow("FLOWER_DAISY", {0, 0});
+    const auto second = Sow("FLOWER_DAISY", {1, 0});
+    StartWork(*first);
+    EntityStatusPanel& panel = OpenOn(ViewOf(second));
+    RunFrames(1);
+    EXPECT_EQ(ComponentOf<Text>("ActionLabel").GetText(), "No Free Bee");
+    EXPECT_FALSE(panel.ActionButton().IsInteractable());
+
+    Skip(std::chrono::minutes(10));
+    RunFrames(2);
+    ASSERT_FALSE(Bees().GetBee(BEATRICE).HasTask());
+    EXPECT_EQ(ComponentOf<Text>("ActionLabel").GetText(), "Nurture");
+    ASSERT_TRUE(panel.SelectedBee());
+    EXPECT_EQ(panel.SelectedBee()->EntityID(), BEATRICE);
+    EXPECT_TRUE(panel.ActionButton().IsInteractable());
+}
+
 TEST_F(StatusPanels, TheButtonStartsTheStageAndSendsTheBeeAndADialogClosesThePanel) {
     Begin();
     const auto flower = Sow();

@@ -138,6 +138,14 @@ void EntityStatusPanel::Start() {
         AutoSelectFirstBee();
     }
     Listen(_actionButton->OnClick, &EntityStatusPanel::EntityStatusButtonClicked);
+    // A gardener freed while the panel is open is offered at once.
+    Listen(_beeManager->OnBeeTaskUpdated, [this](const std::string&) {
+        ProgressableEntity* target = TargetEntity();
+        if (!_selectedBee && target &&
+            _beeManager->GetTaskType(target->EntityID()) == BeeManager::TaskType::Flower)
+            AutoSelectFirstBee();
+        CheckActionButtonIsInteractable();
+    });
     CheckActionButtonIsInteractable();
     if (ProgressableEntity* entity = TargetEntity()) {
         _timeAmountText->SetText(PlainSeconds(entity->CurrentInteractionDuration()));

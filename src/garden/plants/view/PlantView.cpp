@@ -88,6 +88,8 @@ void PlantView::Start() {
         }
     }
     Listen(_beeManager->OnBeeTaskUpdated, &PlantView::CheckIfPlantAnimationShouldChange);
+    // The open panel's button says whether a gardener is free, which changes as bees come and go.
+    Listen(_beeManager->OnBeeTaskUpdated, [this](const std::string&) { SetupStatusPanel(); });
     _gameCore->AddLoadListener(Bind(&PlantView::LateStart));
 }
 
