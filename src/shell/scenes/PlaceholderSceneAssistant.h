@@ -18,7 +18,6 @@ public:
 protected:
     SceneLoader& GetSceneLoader() const { return *_sceneLoader; }
     const SceneInfo& GetSceneInfo() const { return _sceneCollection->Get(SceneName()); }
-    const SceneCollection& GetSceneCollection() const { return *_sceneCollection; }
 
     // Runs when the scene starts. An override awaits its base's first.
     virtual Routine StartSequence() { return {}; }

@@ -9,10 +9,9 @@
 
 namespace Quillmere {
 
-void HiveStationView::Init(SceneLoader& sceneLoader, const SceneCollection& sceneCollection,
-                           GameCore& gameCore, RecipeManager& recipeManager, Inventory& inventory) {
+void HiveStationView::Init(SceneLoader& sceneLoader, GameCore& gameCore, RecipeManager& recipeManager,
+                           Inventory& inventory) {
     _sceneLoader = &sceneLoader;
-    _sceneCollection = &sceneCollection;
     _gameCore = &gameCore;
     _recipeManager = &recipeManager;
     _inventory = &inventory;
@@ -53,7 +52,7 @@ void HiveStationView::OnPointerClick(Pointer&) {
 }
 
 void HiveStationView::OpenCraftingPanel() {
-    if (!_sceneCollection->Find(HIVE_CRAFTING_PANEL_SCENE_NAME)) {
+    if (!_sceneLoader->IsSceneRegistered(HIVE_CRAFTING_PANEL_SCENE_NAME)) {
         GetLog().Info("{} is not part of this build.", HIVE_CRAFTING_PANEL_SCENE_NAME);
         return;
     }

@@ -9,13 +9,12 @@ class GameCore;
 class Inventory;
 class RecipeManager;
 class SceneLoader;
-struct SceneCollection;
 
 // The research desk on the hive floor. A tap opens its recipes; its badge tells of new or affordable ones.
 class HiveStationView final : public Component, public IPressListener {
 public:
-    void Init(SceneLoader& sceneLoader, const SceneCollection& sceneCollection, GameCore& gameCore,
-              RecipeManager& recipeManager, Inventory& inventory);
+    void Init(SceneLoader& sceneLoader, GameCore& gameCore, RecipeManager& recipeManager,
+              Inventory& inventory);
 
     void OpenCraftingPanel();
     void RefreshBadge();
@@ -27,7 +26,6 @@ private:
     void OnPointerClick(Pointer& pointer) override;
 
     SceneLoader* _sceneLoader = nullptr;
-    const SceneCollection* _sceneCollection = nullptr;
     GameCore* _gameCore = nullptr;
     RecipeManager* _recipeManager = nullptr;
     Inventory* _inventory = nullptr;

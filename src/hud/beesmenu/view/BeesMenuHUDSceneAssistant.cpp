@@ -5,7 +5,7 @@
 #include "engine/scene/Fields.h"
 #include "garden/bees/BeeManager.h"
 #include "hud/collection/CollectionUIInformation.h"
-#include "shell/scenes/SceneCollection.h"
+#include "shell/scenes/SceneLoader.h"
 #include "shell/scenes/ViewContextManager.h"
 #include "story/tutorial/Tutorial.h"
 #include "story/tutorial/TutorialManager.h"
@@ -60,7 +60,8 @@ void BeesMenuHUDSceneAssistant::ShowAttentionBadgeForCollectionPanelUI() {
 // A menu that was closed some other way is forgotten, and the one asked for opens.
 void BeesMenuHUDSceneAssistant::ToggleMenu(const std::string& menuName) {
     // A build whose scene list lacks the book keeps the button, and a tap on it does nothing.
-    if (!GetSceneCollection().Find(menuName)) return GetLog().Warning("{} is not a scene to open.", menuName);
+    if (!GetSceneLoader().IsSceneRegistered(menuName))
+        return GetLog().Warning("{} is not a scene to open.", menuName);
     if (_currentlyOpenScene && GetSceneLoader().IsSceneLoaded(*_currentlyOpenScene)) {
         GetSceneLoader().RemoveSceneAsync(*_currentlyOpenScene,
                                           Bind([this](bool) { ShowAttentionBadgeForCollectionPanelUI(); }));
