@@ -64,7 +64,11 @@ double PlantView::TimerSecondsRemaining() const {
 void PlantView::Start() {
     GridEntityView::Start();
     ProgressableEntity& entity = *Entity();
-    Listen(_beeManager->OnBeeTaskUpdated, [this](const std::string&) { _entityActionMarkerIsDirty = true; });
+    // The marker and the open panel's button both say whether a gardener is free.
+    Listen(_beeManager->OnBeeTaskUpdated, [this](const std::string&) {
+        _entityActionMarkerIsDirty = true;
+        SetupStatusPanel();
+    });
     Listen(_inventory->OnItemChanged,
            [this](const std::string&, const std::string&, int, int) { _entityActionMarkerIsDirty = true; });
     Listen(entity.OnStageCompleted, [this] { OnStageCompleted(); });
@@ -88,8 +92,6 @@ void PlantView::Start() {
         }
     }
     Listen(_beeManager->OnBeeTaskUpdated, &PlantView::CheckIfPlantAnimationShouldChange);
-    // The open panel's button says whether a gardener is free, which changes as bees come and go.
-    Listen(_beeManager->OnBeeTaskUpdated, [this](const std::string&) { SetupStatusPanel(); });
     _gameCore->AddLoadListener(Bind(&PlantView::LateStart));
 }
 
