@@ -165,11 +165,22 @@ TEST_F(StatusPanels, APanelOverAnEntityByTheEdgeStaysOnTheScreen) {
     ProgressableEntityView& view = ViewOf(Sow());
     const CameraController& camera = *Services().gameCore.MainCameraController();
     view.GetNode().SetPosition(camera.ScreenToWorldPoint({engine.GetScreen().size.x - 5, 5}));
-    const EntityStatusPanel& panel = OpenOn(view);
+    EntityStatusPanel& panel = OpenOn(view);
     RunFrames(2);
     const Rect shown = PartOf(panel, "StatusLayout").WorldRect();
     EXPECT_LE(shown.max.x, engine.GetScreen().size.x + 0.01f);
     EXPECT_GE(shown.min.y, -0.01f);
+
+    // Over an entity by the top it leaves the counters there uncovered.
+    panel.GetNode().Destroy();
+    RunFrames(1);
+    view.GetNode().SetPosition(
+        camera.ScreenToWorldPoint({engine.GetScreen().size.x / 2, engine.GetScreen().size.y - 5}));
+    const EntityStatusPanel& high = OpenOn(view);
+    RunFrames(2);
+    const float scale = high.GetNode().FindAbove<Canvas>()->ScaleFactor();
+    EXPECT_LE(PartOf(high, "StatusLayout").WorldRect().max.y,
+              engine.GetScreen().size.y - 150 * scale + 0.01f);
 }
 
 }  // namespace

@@ -84,6 +84,7 @@ ProgressableEntity* EntityStatusPanel::TargetEntity() const {
 
 void EntityStatusPanel::ReadFields(Fields& fields) {
     fields.Require("layoutTransform", _layoutTransform);
+    fields.Read("topMargin", _topMargin);
     fields.Require("footerRoot", _footerRoot);
     fields.Require("entityIcon", _entityIcon);
     fields.Require("entityNameText", _entityNameText);
@@ -172,9 +173,11 @@ void EntityStatusPanel::UpdatePosition() {
     Node& layout = *_layoutTransform;
     layout.SetPosition(camera->WorldToScreenPoint(_targetEntity->GetNode().Position()) +
                        glm::vec2(0, RAISE * scale));
-    // Over an entity near an edge the panel would leave the screen: it keeps inside it.
+    // Over an entity near an edge the panel would leave the screen, or cover the counters along its top: it
+    // keeps inside the rest.
     const Rect shown = layout.WorldRect();
-    const Rect screen = GetEngine().GetScreen().SafeArea();
+    Rect screen = GetEngine().GetScreen().SafeArea();
+    screen.max.y -= _topMargin * scale;
     if (shown.Size().x <= 0 || shown.Size().x > screen.Size().x) return;
     const glm::vec2 push =
         glm::max(screen.min - shown.min, glm::vec2(0)) - glm::max(shown.max - screen.max, glm::vec2(0));

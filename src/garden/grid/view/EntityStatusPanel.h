@@ -102,6 +102,7 @@ private:
     Handle<Node> _beeAssignmentRoot;
     Handle<Node> _beeAssignmentContent;
     Handle<Button> _actionButton;
+    float _topMargin = 0;  // canvas units at the top of the screen that the panel leaves to the HUD
     Handle<Text> _actionButtonText;
     Handle<Node> _costLayoutTransform;
     Handle<Node> _timeSection;
