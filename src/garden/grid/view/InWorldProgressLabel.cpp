@@ -1,31 +1,31 @@
 #include "garden/grid/view/InWorldProgressLabel.h"
 
 #include "core/data/DataStore.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/Engine.h"
 #include "engine/scene/Fields.h"
-#include "engine/ui/Text.h"
 #include "garden/grid/view/ProgressableEntityView.h"
 #include "garden/plants/Flower.h"
 #include "garden/plants/FlowerData.h"
 #include "shell/dialogs/ModalDialogManager.h"
 #include "shell/scenes/SceneLoader.h"
+#include "shell/widgets/ProgressBar.h"
+#include "shell/widgets/SeedlingProgressBar.h"
 
 namespace Quillmere {
 
 void InWorldProgressLabel::Init(SceneLoader& sceneLoader, DataStore& dataStore,
-                                ModalDialogManager& modalDialogManager) {
+                                ModalDialogManager& modalDialogManager,
+                                Named<const SpriteLookup, "UIIcons"> uiIconLookup) {
     _sceneLoader = &sceneLoader;
     _dataStore = &dataStore;
     _modalDialogManager = &modalDialogManager;
+    _uiIconLookup = &uiIconLookup.value;
 }
 
 void InWorldProgressLabel::ReadFields(Fields& fields) {
     fields.Require("markerHolder", _markerHolder);
-    fields.Require("progressText", _progressText);
-    fields.Require("icon", _icon);
-    fields.Require("growIcon", _growIcon);
-    fields.Require("nectarIcon", _nectarIcon);
+    fields.Require("progressBar", _progressBar);
+    fields.Require("seedlingProgressBar", _seedlingProgressBar);
 }
 
 void InWorldProgressLabel::AttachLabel(ProgressableEntityView& entityView, std::shared_ptr<Flower> flower,
@@ -43,31 +43,46 @@ void InWorldProgressLabel::AttachLabel(ProgressableEntityView& entityView, std::
     UpdateLabel();
 }
 
-const std::string& InWorldProgressLabel::LabelText() const {
-    return _progressText->GetText();
-}
-
 void InWorldProgressLabel::UpdateLabel() {
     _showMarker = false;
     if (!_flowerEntity || _flowerEntity->IsComplete()) return;
     const int stage = _flowerEntity->CurrentStageIndex();
+    _progressBar->GetNode().SetActive(stage == 1);
+    _seedlingProgressBar->GetNode().SetActive(stage != 1);
     if (stage > 1) return;
+
     const int done = _flowerEntity->CurrentStageProgressIndex();
     const int target = _flowerEntity->CurrentStageProgressTarget();
-    int current = done;
-    int total = target;
-    if (stage == 0) {
-        _icon->SetSprite(_growIcon);
-    } else {
-        _icon->SetSprite(_nectarIcon);
+    int currentAmount = done;
+    int totalAmount = target;
+    int nextAmount = 1;
+    std::optional<std::vector<int>> dividers;
+    bool isDepleting = false;
+    const char* icon = "GROW";
+    if (_flowerEntity->GetFlowerStage() != Flower::FlowerStage::Nurturing) {
+        icon = "NECTAR";
+        isDepleting = true;
         const FlowerData* data = _dataStore->FlowerData().TryGet(_flowerEntity->ItemID());
         if (data && !data->TotalYieldItemAmounts.empty() &&
             data->TotalYieldItemAmounts.front().ItemID == "ITEM_NECTAR") {
-            current = FlowerData::CalcuateNectarCollectSoFar(done);
-            total = data->TotalYieldItemAmounts.front().Amount;
+            totalAmount = data->TotalYieldItemAmounts.front().Amount;
+            currentAmount = FlowerData::CalcuateNectarCollectSoFar(done);
+            nextAmount = 2 * done + 2;
+            // After each harvest, the nectar still to come.
+            dividers.emplace();
+            for (int harvest = 1; harvest < target; ++harvest)
+                dividers->push_back(totalAmount - FlowerData::CalcuateNectarCollectSoFar(harvest));
         }
     }
-    _progressText->SetText(fmt::format("{}/{}", current, total));
+
+    _seedlingProgressBar->SetTotalSteps(target);
+    _seedlingProgressBar->SetState(done);
+    _progressBar->Setup(&_uiIconLookup->Get(icon, GetEngine().Assets()), isDepleting, totalAmount);
+    if (totalAmount > 0) {
+        _progressBar->SetupSegmentDividers(dividers ? std::optional<std::span<const int>>(*dividers)
+                                                    : std::nullopt);
+        _progressBar->UpdateProgress(currentAmount, nextAmount);
+    }
     _showMarker = done > 0 && !_flowerEntity->Timer() && !_flowerEntity->IsAwaitingRewardCollection();
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/input/Pointer.h"
 #include "engine/scene/TemplateFactory.h"
+#include "shell/assets/Lookups.h"
 
 namespace Quillmere {
 
@@ -11,13 +12,12 @@ class DataStore;
 class Flower;
 class ModalDialogManager;
 class ProgressableEntityView;
+class ProgressBar;
 class SceneLoader;
-struct Sprite;
-class SpriteRenderer;
-class Text;
+class SeedlingProgressBar;
 
-// The small label over a flower that tells how far its stage has come: nurtures done, or nectar gathered out
-// of all that the flower gives.
+// The small label over a flower that tells how far its stage has come: a row of the nurtures done, or a bar
+// of the nectar still to come out of all that the flower gives, with a divider at every harvest.
 class InWorldProgressLabel final : public Component, public IPressListener {
 public:
     class Factory : public TemplateFactory<InWorldProgressLabel> {
@@ -31,12 +31,14 @@ public:
         }
     };
 
-    void Init(SceneLoader& sceneLoader, DataStore& dataStore, ModalDialogManager& modalDialogManager);
+    void Init(SceneLoader& sceneLoader, DataStore& dataStore, ModalDialogManager& modalDialogManager,
+              Named<const SpriteLookup, "UIIcons"> uiIconLookup);
     void AttachLabel(ProgressableEntityView& entityView, std::shared_ptr<Flower> flower,
                      Node& entityViewTransform);
     void UpdateLabel();
     bool ShowsMarker() const { return _showMarker; }
-    const std::string& LabelText() const;
+    ProgressBar& Bar() const { return *_progressBar; }
+    SeedlingProgressBar& SeedlingBar() const { return *_seedlingProgressBar; }
 
 private:
     void ReadFields(Fields& fields) override;
@@ -46,11 +48,10 @@ private:
     SceneLoader* _sceneLoader = nullptr;
     DataStore* _dataStore = nullptr;
     ModalDialogManager* _modalDialogManager = nullptr;
+    const SpriteLookup* _uiIconLookup = nullptr;
     Handle<Node> _markerHolder;
-    Handle<Text> _progressText;
-    Handle<SpriteRenderer> _icon;
-    const Sprite* _growIcon = nullptr;
-    const Sprite* _nectarIcon = nullptr;
+    Handle<ProgressBar> _progressBar;
+    Handle<SeedlingProgressBar> _seedlingProgressBar;
     Handle<ProgressableEntityView> _entityView;
     std::shared_ptr<Flower> _flowerEntity;
     bool _showMarker = false;
