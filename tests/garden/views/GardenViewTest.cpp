@@ -1,8 +1,14 @@
 #include "engine/Engine.h"
+#include "engine/render/SpriteRenderer.h"
 #include "garden/bees/view/BeeAI.h"
 #include "garden/bees/view/BeeViewManager.h"
+#include "garden/grid/view/EntityStatusPanel.h"
 #include "garden/grid/view/GardenView.h"
+#include "garden/plants/view/FlowerView.h"
+#include "shell/camera/CameraController.h"
 #include "shell/dialogs/ModalDialogManager.h"
+#include "shell/widgets/ProgressBar.h"
+#include "shell/widgets/SeedlingProgressBar.h"
 #include "support/GardenTest.h"
 
 namespace Quillmere {
@@ -165,6 +171,64 @@ TEST_F(GardenViewTest, ATapCollectsOrAsksForThePanel) {
     EXPECT_EQ(asked, 0);
     view.HandleTap();
     EXPECT_EQ(asked, 1);
+}
+
+// A flower answers where its picture and mound are, so the foot of the flower behind it is that flower's.
+TEST_F(GardenViewTest, AFlowerIsTappedWhereItsPictureStands) {
+    Launch();
+    const auto front = Sow("FLOWER_DAISY", {0, 0});
+    const auto behind = Sow("FLOWER_DAISY", {1, 1});
+    RunFrames(60);  // grown in
+    std::vector<std::string> asked;
+    const Subscription listening = Views().OnEntityStatusPanelRequested.Subscribe(
+        [&](ProgressableEntityView& view) { asked.push_back(view.Entity()->EntityID()); });
+    const auto tapAt = [this](glm::vec2 world) {
+        Tap(Services().gameCore.MainCameraController()->WorldToScreenPoint(world));
+        RunFrames(1);
+        if (auto* panel = dynamic_cast<EntityStatusPanel*>(Views().ActiveEntityStatusPanel.Get()))
+            panel->OnCloseRequested();
+        RunFrames(1);
+    };
+    const Rect picture = Views().AllFlowers().at(front->EntityID())->PlantImage().WorldBounds();
+    const glm::vec2 top{picture.Centre().x, picture.max.y};
+
+    tapAt(top - glm::vec2(0, 0.05f));
+    tapAt(top + glm::vec2(0, 0.05f));
+    EXPECT_THAT(asked, testing::ElementsAre(front->EntityID(), behind->EntityID()));
+}
+
+// Under a worked flower: a leaf for each nurture of its stage, grey until done; then the nectar still to
+// come, with a divider where each harvest will leave it.
+TEST_F(GardenViewTest, TheProgressLabelCountsNurturesAndThenTheNectarStillToCome) {
+    Launch();
+    const auto daisy = Sow("FLOWER_DAISY", {1, 1});
+    RunFrames(2);
+    Work(*daisy);
+    RunFrames(2);
+    const InWorldProgressLabel& label = Views().AllFlowers().at(daisy->EntityID())->ProgressLabel();
+    EXPECT_TRUE(label.ShowsMarker());
+    EXPECT_FALSE(label.Bar().GetNode().IsActive());
+    std::vector<Color> leaves;
+    for (const Node* step : label.SeedlingBar().GetNode().Children())
+        leaves.push_back(step->Find<Image>()->GetColor());
+    EXPECT_THAT(leaves,
+                testing::ElementsAre(testing::Ne(SeedlingProgressBar::UNDONE), SeedlingProgressBar::UNDONE));
+
+    Work(*daisy, 2);  // the second nurture and the first of three harvests
+    RunFrames(2);
+    ASSERT_TRUE(label.Bar().GetNode().IsActive());
+    EXPECT_FALSE(label.SeedlingBar().GetNode().IsActive());
+    // 12 nectar in all: 2 taken, the next harvest takes 4 more, and 6 will be left after it.
+    Node& track = *label.GetNode().FindNode("Track");
+    const float least = track.Size().y / track.Size().x;
+    const auto at = [least](float nectar) { return least + (1 - least) * nectar / 12; };
+    EXPECT_NEAR(track.FindNode("SubBG")->AnchorMax().x, at(10), 1e-4);
+    EXPECT_NEAR(track.FindNode("SubFG")->AnchorMax().x, at(6), 1e-4);
+    std::vector<float> dividers;
+    for (const Node* divider : track.FindNode("Dividers")->Children())
+        dividers.push_back(divider->AnchorMin().x);
+    EXPECT_THAT(dividers,
+                testing::ElementsAre(testing::FloatNear(at(10), 1e-4), testing::FloatNear(at(6), 1e-4)));
 }
 
 class StillBeeTest : public GardenViewTest {

@@ -2,6 +2,8 @@
 
 #include "core/lifecycle/GameCore.h"
 #include "engine/animation/Skeleton.h"
+#include "engine/input/Collider.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Template.h"
@@ -38,6 +40,7 @@ void FlowerView::SetCreationData(const CreationData& creationData) {
 void FlowerView::ReadFields(Fields& fields) {
     PlantView::ReadFields(fields);
     fields.Require("rendererPivot", _rendererPivot);
+    fields.Require("tapArea", _tapArea);
     fields.Require("reactionAnimations", _reactionAnimations);
     fields.Read("seedGrowthEffect", _seedGrowthEffect);
     fields.Read("undiscoveredEffect", _undiscoveredEffect);
@@ -117,24 +120,47 @@ void FlowerView::UpdatePlantSprite() {
                                             Bind([this](const Sprite* sprite) {
                                                 _plantImage->SetSprite(sprite);
                                                 UpdateEntityActionMarkerPosition();
+                                                FitTapAreaToPicture();
                                             }));
     }
     switch (stage) {
         case 0:
             _dirtImage->SetSprite(_dirtMoundSprite);
-            if (!_isNew) _dirtImage->GetNode().SetScale(0.5f);
+            _restingDirtScale = 0.5f;
+            if (!_isNew) _dirtImage->GetNode().SetScale(_restingDirtScale);
             break;
         case 1:
             CleanupUndiscoveredEffects();
             _dirtImage->SetSprite(_dirtMoundSprite);
-            _dirtImage->GetNode().SetScale(1);
+            _restingDirtScale = 1;
+            _dirtImage->GetNode().SetScale(_restingDirtScale);
             _growStage = Flower::FlowerStage::Harvesting;
             break;
         default:
             _dirtImage->SetSprite(_grassMoundSprite);
-            _dirtImage->GetNode().SetScale(0.6f);
+            _restingDirtScale = 0.6f;
+            _dirtImage->GetNode().SetScale(_restingDirtScale);
             break;
     }
+    FitTapAreaToPicture();
+}
+
+// The picture and its mound as they stand at rest, whatever sway or squash plays on them now: a flower that
+// grows in or bows still answers where it will stand.
+void FlowerView::FitTapAreaToPicture() {
+    std::optional<Rect> area;
+    const auto include = [&area](const Sprite* sprite, glm::vec2 at, float scale) {
+        if (!sprite) return;
+        const Rect rect = sprite->WorldRect();
+        const Rect part{at + rect.min * scale, at + rect.max * scale};
+        area = area ? Rect{glm::min(area->min, part.min), glm::max(area->max, part.max)} : part;
+    };
+    include(_plantImage->GetSprite(),
+            _rendererPivot->LocalPosition() + _plantImage->GetNode().LocalPosition(), 1);
+    include(_dirtImage->GetSprite(), _dirtImage->GetNode().LocalPosition(), _restingDirtScale);
+    if (!area) return;
+    _tapArea->SetSize(area->Size());
+    _tapArea->SetOffset(area->Centre());
 }
 
 void FlowerView::PlayReactionAnimation(const std::string& skinName, const std::string& animationName,

@@ -9,6 +9,7 @@
 
 namespace Quillmere {
 
+class BoxCollider;
 class Skeleton;
 class InputBlocker;
 class SceneLoader;
@@ -32,6 +33,7 @@ public:
     void SetCreationData(const CreationData& creationData);
 
     Flower& FlowerEntity() const { return *_flowerEntity; }
+    InWorldProgressLabel& ProgressLabel() const { return *_inWorldProgressLabel; }
     bool IsDiscoveryPlaying() const { return _flowerDiscoveredAnimationPlaying; }
     bool HasUndiscoveredEffects() const { return _undiscoveredParticleEffect || _rayParticleEffect; }
 
@@ -54,6 +56,7 @@ private:
     void OnStageCompleted() override;
 
     void GrowIn();
+    void FitTapAreaToPicture();
     void PlayUndiscoveredEffects();
     void PlayReactionAnimation(const std::string& skinName, const std::string& animationName, bool isLooping);
     void PlayReactionAnimationAfterDelay(std::string skinName, std::string animationName, bool isLooping,
@@ -70,6 +73,8 @@ private:
     std::shared_ptr<Flower> _flowerEntity;
     Handle<InWorldProgressLabel> _inWorldProgressLabel;
     Handle<Node> _rendererPivot;
+    Handle<BoxCollider> _tapArea;
+    float _restingDirtScale = 0.5f;
     const Template* _seedGrowthEffect = nullptr;
     const Template* _undiscoveredEffect = nullptr;
     const Template* _rayEffect = nullptr;

@@ -21,6 +21,7 @@
 #include "shell/audio/AudioController.h"
 #include "shell/device/AnalyticsManager.h"
 #include "shell/dialogs/ModalDialogManager.h"
+#include "story/tutorial/TutorialManager.h"
 
 namespace Quillmere {
 
@@ -29,7 +30,7 @@ void PlantView::Init(PlantTimerText::Factory& plantTimerTextFactory,
                      Inventory& inventory, AnalyticsManager& analyticsManager,
                      MilestoneManager& milestoneManager, ModalDialogManager& modalDialogManager,
                      AudioController& audioController, BeeViewManager& beeViewManager,
-                     const BeeActionsDurations& beeActionsDurations) {
+                     const BeeActionsDurations& beeActionsDurations, TutorialManager& tutorialManager) {
     _plantTimerTextFactory = &plantTimerTextFactory;
     _entityActionMarkerFactory = &entityActionMarkerFactory;
     _beeManager = &beeManager;
@@ -40,6 +41,7 @@ void PlantView::Init(PlantTimerText::Factory& plantTimerTextFactory,
     _audioController = &audioController;
     _beeViewManager = &beeViewManager;
     _beeActionsDurations = &beeActionsDurations;
+    _tutorialManager = &tutorialManager;
 }
 
 void PlantView::ReadFields(Fields& fields) {
@@ -190,6 +192,15 @@ void PlantView::SetupStatusPanel() {
     if (!_beeManager->IfAnyGardenerBeeIsAvailable()) text = "No Free Bee";
     panel->ActiveBeeSideDisplay(true);
     panel->ChangeButtonText(std::move(text));
+
+    // The tutorial's first nurture and first harvest want to know that the player found the panel.
+    const Tutorial* tutorial = _tutorialManager->MainTutorial();
+    if (tutorial && !tutorial->IsComplete()) {
+        const std::string& title = tutorial->CurrentStep()->TitleText;
+        if (title == TutorialManager::TUTORIAL_STEP_START_NURTURE ||
+            title == TutorialManager::TUTORIAL_STEP_START_HARVEST)
+            _analyticsManager->LogEvent("EntityStatusPanelDisplayed");
+    }
 }
 
 void PlantView::TryDisplayHurryConfirm() {

@@ -16,6 +16,7 @@ class ModalDialogManager;
 class Plant;
 struct Sprite;
 class Template;
+class TutorialManager;
 struct BeeActionsDurations;
 
 // A plant on its mound: its picture for the stage, the countdown under it and the marker over it, the hurry
@@ -26,7 +27,8 @@ public:
               EntityActionMarker::Factory& entityActionMarkerFactory, BeeManager& beeManager,
               Inventory& inventory, AnalyticsManager& analyticsManager, MilestoneManager& milestoneManager,
               ModalDialogManager& modalDialogManager, AudioController& audioController,
-              BeeViewManager& beeViewManager, const BeeActionsDurations& beeActionsDurations);
+              BeeViewManager& beeViewManager, const BeeActionsDurations& beeActionsDurations,
+              TutorialManager& tutorialManager);
 
     Plant* PlantEntity() const;
     // The countdown shows no time while a harvest runs.
@@ -42,6 +44,7 @@ public:
     void UpdateEntityActionMarker();
     EntityActionMarker* Marker() const { return _entityActionMarker.Get(); }
     PlantTimerText* TimerLabel() const { return _plantTimerText.Get(); }
+    SpriteRenderer& PlantImage() const { return *_plantImage; }
 
 protected:
     void ReadFields(Fields& fields) override;
@@ -84,6 +87,7 @@ protected:
     AudioController* _audioController = nullptr;
     BeeViewManager* _beeViewManager = nullptr;
     const BeeActionsDurations* _beeActionsDurations = nullptr;
+    TutorialManager* _tutorialManager = nullptr;
     PlantTimerText::Factory* _plantTimerTextFactory = nullptr;
     EntityActionMarker::Factory* _entityActionMarkerFactory = nullptr;
     TweenHandle _activeEntityAnimation;
