@@ -9,6 +9,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "garden/grid/view/GardenSceneAssistant.h"
+#include "garden/grid/view/GridView.h"
 
 namespace Quillmere {
 namespace {
@@ -120,8 +122,14 @@ std::optional<glm::vec2> Sight::FindContext(const std::string& id) const {
     return contexts.TransformToScreenSpace(*context).Position;
 }
 
+// In the garden, the cell of its rules: the one that positions, drops and bees are reckoned on. Elsewhere,
+// a cell of the scene's first tile layer.
 std::optional<glm::vec2> Sight::FindCell(glm::ivec2 cell) const {
-    Scene* scene = _engine.Scenes().FindScene(CurrentScene());
+    const std::string current = CurrentScene();
+    auto* garden =
+        dynamic_cast<GardenSceneAssistant*>(_play.Services().sceneLoader.LoadedSceneAssistant(current));
+    if (garden) return FromWorld(garden->GetGridView().ConvertGridPositionToWorldPosition(cell));
+    Scene* scene = _engine.Scenes().FindScene(current);
     const TileLayer* grid = scene ? scene->Root().Find<TileLayer>() : nullptr;
     if (!grid) return std::nullopt;
     return FromWorld(grid->CellToWorld(cell));
