@@ -45,6 +45,8 @@ public:
     void AddLetters(std::span<const Letter> letters, const Pen& pen, const Affine& toWorld);
 
     std::size_t DrawCalls() const { return _batches.size(); }
+    // Pictures, letters and shapes laid down, each one quad.
+    std::size_t Quads() const { return _vertices.size() / 4; }
     void Submit(Graphics& graphics);
 
 private:
