@@ -1,6 +1,8 @@
 #include "engine/animation/Skeleton.h"
+#include "garden/grid/view/GardenView.h"
 #include "garden/grid/view/GridView.h"
 #include "garden/planting/view/ItemPalette.h"
+#include "garden/plants/view/FlowerView.h"
 #include "shell/camera/CameraController.h"
 #include "support/GardenTest.h"
 
@@ -136,6 +138,39 @@ TEST_F(SeedPalette, TheArrowPointsAtTheSeedsWhileTheGardenIsSmall) {
             << flowers << " flowers, " << seeds << " seeds";
         Services().sceneLoader.RemoveSceneAsync("ItemPalette");
         RunFrames(2);
+    }
+}
+
+// The move tool: a tap chooses a flower, a drag from it carries it to a free cell, and anything else puts it
+// back where it stood.
+TEST_F(SeedPalette, AChosenFlowerIsCarriedToAFreeCellAndStandsThereInItsDepth) {
+    Begin({});
+    const auto daisy = Sow("FLOWER_DAISY", {0, 0});
+    RunFrames(2);
+    FlowerView& view = *ComponentOf<GardenView>("Garden").TryGetFlower({0, 0});
+    const auto standsAt = [&](glm::ivec2 cell) {
+        const glm::vec2 world = engine.Scenes().Find<GridView>()->ConvertGridPositionToWorldPosition(cell);
+        EXPECT_EQ(daisy->GridPosition(), cell);
+        EXPECT_EQ(ComponentOf<GardenView>("Garden").TryGetFlower(cell), &view);
+        EXPECT_NEAR(glm::distance(view.GetNode().Position(), world), 0, 1e-4);
+        EXPECT_NEAR(view.GetNode().Depth(), 0.001f * world.x + 0.002f * world.y, 1e-6);
+    };
+
+    Drag(ScreenOf({0, 0}), ScreenOf({2, 1}));  // not chosen yet: the garden pans
+    RunFrames(1);
+    standsAt({0, 0});
+    Tap(ScreenOf({0, 0}));
+    RunFrames(1);
+    Drag(ScreenOf({0, 0}), ScreenOf({2, 1}));
+    RunFrames(1);
+    standsAt({2, 1});
+    EXPECT_FALSE(ComponentOf<GardenView>("Garden").HasEntity({0, 0}));
+
+    for (const glm::ivec2 refused : {glm::ivec2(3, 1), glm::ivec2(9, 9)}) {
+        Drag(ScreenOf({2, 1}), ScreenOf(refused));
+        RunFrames(1);
+        SCOPED_TRACE(fmt::format("{} {}", refused.x, refused.y));
+        standsAt({2, 1});
     }
 }
 

@@ -101,6 +101,8 @@ void ItemPaletteInputHandler::DropSelected(glm::vec2 world) {
     }
     if (entity)
         view.GetNode().SetPosition(_gridView->ConvertGridPositionToWorldPosition(entity->GridPosition()));
+    // Its depth goes with its place, for what it is drawn in front of and what a finger finds first.
+    view.UpdateZPosition();
 }
 
 }  // namespace Quillmere
