@@ -17,8 +17,10 @@
 #include "garden/grid/view/GridView.h"
 #include "shell/camera/CameraController.h"
 #include "shell/camera/CameraInputHandler.h"
+#include "shell/device/AnalyticsManager.h"
 #include "shell/dialogs/ModalDialogManager.h"
 #include "shell/scenes/SceneLoader.h"
+#include "story/tutorial/TutorialManager.h"
 
 namespace Quillmere {
 
@@ -307,6 +309,12 @@ void FlowerView::OnFlowerDiscovered(const std::string& flowerID, const std::stri
 Routine FlowerView::DiscoverySequence(std::string flowerID, std::string entityID) {
     CameraController* camera = _gameCore->MainCameraController();
     const bool cameraFree = camera && !camera->LockCamera() && !camera->GardenCameraLocked();
+    // The tutorial follows its players through their first discovery.
+    if (_tutorialManager->IsTutorialActive()) _analyticsManager->LogEvent("NewFlowerSequenceStart");
+    Guard finished(_sceneLoader->CurrentRun(), GetLog(),
+                   [analytics = _analyticsManager, tutorial = _tutorialManager] {
+                       if (tutorial->IsTutorialActive()) analytics->LogEvent("NewFlowerSequenceEnd");
+                   });
     // Whichever way the sequence ends, leaving the garden included, what it holds is given back once.
     Guard blocker = _inputBlockerFactory->CreateScoped(0);
     DialogHold dialogs = _modalDialogManager->Hold();
@@ -370,6 +378,7 @@ Routine FlowerView::DiscoverySequence(std::string flowerID, std::string entityID
         _entityActionMarker->GetNode().SetActive(true);
         UpdateEntityActionMarker();
     }
+    finished.Release();
 }
 
 void FlowerView::SignalDestruction() {
