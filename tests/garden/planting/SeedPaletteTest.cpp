@@ -2,6 +2,7 @@
 #include "garden/grid/view/GardenView.h"
 #include "garden/grid/view/GridView.h"
 #include "garden/planting/view/ItemPalette.h"
+#include "garden/planting/view/ItemPaletteInputHandler.h"
 #include "garden/plants/view/FlowerView.h"
 #include "shell/camera/CameraController.h"
 #include "support/GardenTest.h"
@@ -161,8 +162,15 @@ TEST_F(SeedPalette, AChosenFlowerIsCarriedToAFreeCellAndStandsThereInItsDepth) {
     standsAt({0, 0});
     Tap(ScreenOf({0, 0}));
     RunFrames(1);
-    Drag(ScreenOf({0, 0}), ScreenOf({2, 1}));
+    // While it is carried the game runs at the full pace, and afterwards at the device's again.
+    Touch(Phase::Down, ScreenOf({0, 0}));
+    Touch(Phase::Move, ScreenOf({1, 1}));
     RunFrames(1);
+    EXPECT_EQ(engine.FrameRateCap(), ItemPaletteInputHandler::DRAG_FRAME_RATE);
+    Touch(Phase::Move, ScreenOf({2, 1}));
+    Touch(Phase::Up, ScreenOf({2, 1}));
+    RunFrames(1);
+    EXPECT_EQ(engine.FrameRateCap(), std::nullopt);
     standsAt({2, 1});
     EXPECT_FALSE(ComponentOf<GardenView>("Garden").HasEntity({0, 0}));
 

@@ -1,5 +1,6 @@
 #include "garden/planting/view/ItemPaletteInputHandler.h"
 
+#include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "garden/bees/BeeManager.h"
 #include "garden/bees/view/BeeViewManager.h"
@@ -30,6 +31,11 @@ void ItemPaletteInputHandler::DeselectEntity() {
     _selectedEntityView = {};
 }
 
+void ItemPaletteInputHandler::OnDestroy() {
+    DeselectEntity();
+    GetEngine().SetFrameRateCap(std::nullopt);
+}
+
 void ItemPaletteInputHandler::OnPointerDown(Pointer& pointer) {
     if (!_gridView || !_gardenView) return;
     const glm::ivec2 cell = _gridView->GetClosestGridCoordinate(WorldPointOf(pointer));
@@ -47,7 +53,11 @@ void ItemPaletteInputHandler::OnPointerDown(Pointer& pointer) {
 void ItemPaletteInputHandler::Update(float) {
     if (!_selectedEntityView || !_currentInput || _inputHandledByCamera || !_gridView) return;
     const glm::vec2 world = WorldPointOf(*_currentInput);
-    if (_canDragTarget) _dragInProgress = true;
+    if (_canDragTarget && !_dragInProgress) {
+        // A flower carried under a finger follows it at the full pace.
+        _dragInProgress = true;
+        GetEngine().SetFrameRateCap(DRAG_FRAME_RATE);
+    }
     if (!_dragInProgress) return;
     _selectedEntityView->GetNode().SetPosition(world);
     _gridView->HighlightAvailableTile(_gridView->GetClosestGridCoordinate(world), false);
@@ -55,6 +65,7 @@ void ItemPaletteInputHandler::Update(float) {
 
 void ItemPaletteInputHandler::OnPointerUp(Pointer& pointer) {
     _canDragTarget = false;
+    GetEngine().SetFrameRateCap(std::nullopt);
     if (_inputHandledByCamera) {
         _cameraInputHandler->DragEnded(pointer);
         _inputHandledByCamera = false;

@@ -18,6 +18,8 @@ class ProgressableEntityView;
 // drag that starts on the selected flower moves it to another free cell.
 class ItemPaletteInputHandler final : public Component, public IPressListener {
 public:
+    static constexpr int DRAG_FRAME_RATE = 60;
+
     void Init(Camera& mainCamera, CameraInputHandler& cameraInputHandler, GardenView& gardenView,
               GridView& gridView, BeeManager& beeManager, BeeViewManager& beeViewManager);
 
@@ -29,7 +31,7 @@ public:
 
 private:
     void Update(float) override;
-    void OnDestroy() override { DeselectEntity(); }
+    void OnDestroy() override;
     glm::vec2 WorldPointOf(const Pointer& pointer) const;
     void DropSelected(glm::vec2 world);
 
