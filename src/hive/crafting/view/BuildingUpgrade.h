@@ -20,6 +20,8 @@ public:
     void Init(Inventory& inventory, const DataStore& dataStore, GameCore& gameCore,
               ItemPortraitDisplay::Factory& itemPortraitFactory);
 
+    const std::string& BuildingID() const { return _buildingID; }
+    const std::string& RecipeGroupID() const { return _recipeGroupID; }
     void UpgradeButtonTapped();
 
 private:
