@@ -28,11 +28,24 @@ constexpr const char* MILL_ROOM = R"(
                          attentionBadge="#OvenBadge"/>
         <Button id="Oven" name="Oven" onClick="UpgradeButtonTapped">
           <Node id="OvenCost" size="80"/><Text id="OvenTitle"/><Text id="OvenQuantity"/>
-          <Use id="OvenBadge" template="AttentionBadge"/>
+          <Use id="OvenBadge" name="OvenBadge" template="AttentionBadge"/>
         </Button>
       </Column>
     </Column>
   </Canvas>)";
+
+// The top floor, with its two stations and the figures of the kitchen's bee and the first explorer.
+constexpr const char* TOP_FLOOR = R"(
+  <Node><HiveWorkshopSceneAssistant cameraBounds="#Bounds" carpentryBadge="#SawBadge" bakingBadge="#OvenBadge"/></Node>
+  <Node id="Bounds"><WorldBounds size="20 12"/></Node>
+  <Node name="Kitchen" x="-3"><HiveTopFloorStation crafterBeeID="BEE_CRAFTER_02"/><BoxCollider size="2 2"/>
+    <SortingGroup scale="0.01"><Node size="120"><Use id="OvenBadge" name="OvenBadge" template="AttentionBadge"/></Node></SortingGroup>
+  </Node>
+  <Node name="Carpentry" x="3"><HiveTopFloorStation crafterBeeID="BEE_CRAFTER_03"/><BoxCollider size="2 2"/>
+    <SortingGroup scale="0.01"><Node size="120"><Use id="SawBadge" name="SawBadge" template="AttentionBadge"/></Node></SortingGroup>
+  </Node>
+  <Node name="Baker" y="-3"><HiveWorkshopBeeView beeID="BEE_CRAFTER_02"/></Node>
+  <Node name="Explorer" x="2" y="-3"><HiveWorkshopBeeView beeID="BEE_EXPLORER_01"/></Node>)";
 
 class CraftingPanelsTest : public WithWorld<WithHive<>> {
 protected:
@@ -46,6 +59,8 @@ protected:
                                               id));
         }
         AddBareScene("MillScene", false);
+        assets.Write("Scenes/HiveWorkshop.xml",
+                     fmt::format("<Scene name='HiveWorkshop'>{}</Scene>", TOP_FLOOR));
         assets.Write("Scenes/MillScene.xml", fmt::format("<Scene name='MillScene'>{}</Scene>", MILL_ROOM));
         WriteSave(SaveWith(6));
         Launch();
@@ -112,6 +127,45 @@ TEST_F(CraftingPanelsTest, ACurrencyAloneDoesNotRebuildTheRecipes) {
     Hold({{"ITEM_JAR", 1}});
     RunFrames(2);
     EXPECT_TRUE(RecipeCells()[0]->CanCraft());
+}
+
+TEST_F(CraftingPanelsTest, TheTopFloorsKitchenOpensOnceItsBeeHasComeAndAnExplorerAwayIsNotThere) {
+    AdoptExplorers();
+    Services().sceneLoader.NavigateToSceneAsync("HiveWorkshop");
+    RunFrames(5);
+    EXPECT_FALSE(NodeNamed("Baker").IsActive());
+    EXPECT_TRUE(NodeNamed("Explorer").IsActive());
+    EXPECT_EQ(NodeNamed("OvenBadge").Get<AttentionBadgeUI>()->CurrentAttentionLevel(), AttentionLevel::None);
+
+    NodeNamed("Kitchen").Get<HiveTopFloorStation>()->HandleTap();
+    RunFrames(3);
+    EXPECT_FALSE(Services().sceneLoader.IsSceneLoaded(HiveCraftingPanel::SCENE_NAME));
+
+    Hold({{BeeManager::BEE_CRAFTER_02, 1}});
+    while (ShownDialog()) AnswerDialog();
+    EXPECT_TRUE(NodeNamed("Baker").IsActive());
+    EXPECT_EQ(NodeNamed("OvenBadge").Get<AttentionBadgeUI>()->CurrentAttentionLevel(), AttentionLevel::High);
+    NodeNamed("Carpentry").Get<HiveTopFloorStation>()->HandleTap();
+    RunFrames(3);
+    EXPECT_FALSE(Services().sceneLoader.IsSceneLoaded(HiveCraftingPanel::SCENE_NAME));
+    NodeNamed("Kitchen").Get<HiveTopFloorStation>()->HandleTap();
+    RunFrames(3);
+    EXPECT_EQ(Shown<HiveCraftingPanel>().RecipeGroupID(), BAKERY);
+    Shown<HiveCraftingPanel>().ClosePanel();
+    RunFrames(3);
+
+    // An explorer away on an expedition is not on the floor when the player comes up, and is back a frame
+    // after her expedition ends.
+    Expeditions().AddCampaign("C002");
+    const auto expedition = SendOut("STORY_HILL", Explorers(1));
+    Services().sceneLoader.NavigateToSceneAsync("MillScene");
+    RunFrames(5);
+    Services().sceneLoader.NavigateToSceneAsync("HiveWorkshop");
+    RunFrames(5);
+    EXPECT_FALSE(NodeNamed("Explorer").IsActive());
+    Skip(std::chrono::seconds(expedition->Duration()));
+    RunFrames(2);
+    EXPECT_TRUE(NodeNamed("Explorer").IsActive());
 }
 
 TEST_F(CraftingPanelsTest, TwoTapsOnBuyInOneFramePayOnce) {
