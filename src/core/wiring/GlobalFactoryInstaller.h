@@ -2,6 +2,8 @@
 
 #include "engine/scene/SceneManager.h"
 #include "garden/bees/view/BeeRankBadgeElement.h"
+#include "hive/crafting/view/CraftingStationCell.h"
+#include "hive/crafting/view/PurchaseMenuCell.h"
 #include "shell/widgets/BeeIconBadge.h"
 #include "shell/widgets/BeePortraitDisplay.h"
 #include "shell/widgets/InputBlocker.h"
@@ -32,10 +34,14 @@ struct GlobalFactoryInstaller {
     BeeExpeditionPortraitDisplay::Factory beeExpeditionPortrait{scope, "BeeExpeditionPortrait",
                                                                 genericParent};
     BeeRankBadgeElement::Factory beeRankBadge{scope, "BeeRankBadge", genericParent};
+    CraftingRecipeCell::Factory craftingRecipeCell{scope, "CraftingRecipeCell", genericParent};
+    CraftingStationCell::Factory craftingStationCell{scope, "CraftingStationCell", genericParent};
+    PurchaseMenuCell::Factory purchaseMenuCell{scope, "PurchaseMenuCell", genericParent};
 
     void InstallBindings(Scope& application) {
         application.BindAll(yieldItem, inputBlocker, itemPortrait, itemPortraitBox, beeIconBadge, beePortrait,
                             beeExpeditionPortrait, beeRankBadge);
+        application.BindAll(craftingRecipeCell, craftingStationCell, purchaseMenuCell);
     }
 };
 

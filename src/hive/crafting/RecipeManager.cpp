@@ -55,9 +55,10 @@ bool RecipeManager::CraftRecipe(std::string recipeID) {
 bool RecipeManager::CraftRecipeAtStation(std::string recipeID, std::string craftingStationID) {
     if (!CraftRecipe(recipeID)) return false;
 
-    // The workshops out in the world have no bee of their own.
+    // The workshops out in the world have no bee of their own, and a station can be opened before its bee
+    // has come: then there is nobody whose chores count.
     const std::string beeID = HiveManager::GetBeeIDForCraftingStationID(craftingStationID);
-    if (beeID.empty()) return true;
+    if (beeID.empty() || !_beeManager.IsBeeUnlocked(beeID)) return true;
     if (craftingStationID == RECIPEGROUP_RESEARCH_ID) {
         _beeManager.IncrementBeeChore(beeID, BeeManager::BEE_CHOREID_COMPLETE_RESEARCH, "", 1);
     } else {

@@ -33,6 +33,14 @@ TEST_F(RecipeManagerTest, OnlyACraftThatIsPaidForAtHerStationCountsForTheBee) {
     EXPECT_EQ(TakeLogged(LogType::Error).size(), 2);
 }
 
+// The kitchen can be opened from a designer's button before Maud has come; nobody's chores count then.
+TEST_F(RecipeManagerTest, AStationWhoseBeeHasNotComeStillCrafts) {
+    Hold({{"ITEM_JAR", 1}});
+    EXPECT_TRUE(Recipes().CraftRecipeAtStation("RECIPE_BUN", BAKERY));
+    EXPECT_EQ(Held("ITEM_BUN"), 1);
+    EXPECT_FALSE(Services().beeManager.IsBeeUnlocked(BAKER));
+}
+
 TEST_F(RecipeManagerTest, AOneOffRecipeGoesWithItsCraftIfItIsHeld) {
     Hold({{"RECIPE_BUN", 1}, {"RECIPE_FEAST", 1}, {"ITEM_JAR", 2}});
     EXPECT_THAT(Known(BAKERY), ElementsAre("RECIPE_FEAST", "RECIPE_BUN"));

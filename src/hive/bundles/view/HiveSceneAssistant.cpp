@@ -85,9 +85,19 @@ std::optional<glm::vec2> HiveSceneAssistant::ResearchTarget() const {
 
 std::optional<glm::vec2> HiveSceneAssistant::CollectorTarget() const {
     if (!_hiveManager->MergeTableUnlocked()) return std::nullopt;
-    if (_hiveManager->TimeLeftUntilHoneyBundleReady() <= 0) return _honeyCollector->Position();
-    if (_hiveManager->TimeLeftUntilSeedsBundleReady() <= 0) return _seedCollector->Position();
+    if (_hiveManager->TimeLeftUntilHoneyBundleReady() <= 0)
+        return NextToTheTable(_honeyCollector->Position());
+    if (_hiveManager->TimeLeftUntilSeedsBundleReady() <= 0) return NextToTheTable(_seedCollector->Position());
     return std::nullopt;
+}
+
+// The camera goes only as far along as it must to show the whole collector, so that on a narrow screen the
+// table stays in view beside it.
+glm::vec2 HiveSceneAssistant::NextToTheTable(glm::vec2 collector) const {
+    const CameraController* camera = GetGameCore().MainCameraController();
+    if (!camera) return collector;
+    const float reach = std::max(0.0f, camera->GetCameraSize().x - COLLECTOR_MARGIN);
+    return {std::clamp(HivePoint().x, collector.x - reach, collector.x + reach), collector.y};
 }
 
 glm::vec2 HiveSceneAssistant::HivePoint() const {

@@ -16,7 +16,8 @@ class RecipeManager;
 class HiveSceneAssistant final : public PlaceholderGameSceneAssistant {
 public:
     static constexpr const char* HIVE_INTRO_CUTSCENE_ID = "CUTSCENE_HIVE_INTRO";
-    static constexpr float PAN_DELAY = 0.1f;  // seconds
+    static constexpr float PAN_DELAY = 0.1f;         // seconds
+    static constexpr float COLLECTOR_MARGIN = 1.6f;  // world units from a collector to the edge of the view
 
     void Init(HiveManager& hiveManager, MergeTableGridManager& mergeTableGridManager,
               CutsceneManager& cutsceneManager, BeeManager& beeManager, RecipeManager& recipeManager,
@@ -43,6 +44,7 @@ private:
     void ShowRepairState();
     std::optional<glm::vec2> ResearchTarget() const;
     std::optional<glm::vec2> CollectorTarget() const;
+    glm::vec2 NextToTheTable(glm::vec2 collector) const;
     glm::vec2 HivePoint() const;
 
     Routine PanToHivePoint(std::optional<glm::vec2> target);

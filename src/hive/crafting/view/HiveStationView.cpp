@@ -3,7 +3,10 @@
 #include "core/items/Inventory.h"
 #include "core/lifecycle/GameCore.h"
 #include "engine/scene/Fields.h"
+#include "garden/bees/BeeManager.h"
+#include "hive/bundles/HiveManager.h"
 #include "hive/crafting/RecipeManager.h"
+#include "hive/crafting/view/HiveCraftingPanel.h"
 #include "shell/camera/CameraController.h"
 #include "shell/scenes/SceneLoader.h"
 
@@ -52,11 +55,8 @@ void HiveStationView::OnPointerClick(Pointer&) {
 }
 
 void HiveStationView::OpenCraftingPanel() {
-    if (!_sceneLoader->IsSceneRegistered(HIVE_CRAFTING_PANEL_SCENE_NAME)) {
-        GetLog().Info("{} is not part of this build.", HIVE_CRAFTING_PANEL_SCENE_NAME);
-        return;
-    }
-    _sceneLoader->AddSceneAsync(HIVE_CRAFTING_PANEL_SCENE_NAME);
+    HiveCraftingPanel::Open(*_sceneLoader, GetEngine(),
+                            HiveManager::GetCraftingStationIDForBeeID(BeeManager::BEE_CRAFTER_01));
 }
 
 }  // namespace Quillmere
