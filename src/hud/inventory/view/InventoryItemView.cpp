@@ -95,7 +95,10 @@ void InventoryItemView::OnButtonClick() {
         return;
     }
     // The item's guide, where this build of the game has one.
-    if (!_sceneLoader->IsSceneRegistered(GUIDE_TOOLTIP_SCENE)) return;
+    if (!_sceneLoader->IsSceneRegistered(GUIDE_TOOLTIP_SCENE)) {
+        GetLog().Warning("{} has no scene to open.", GUIDE_TOOLTIP_SCENE);
+        return;
+    }
     if (_sceneLoader->IsSceneLoaded(GUIDE_TOOLTIP_SCENE)) _sceneLoader->RemoveSceneAsync(GUIDE_TOOLTIP_SCENE);
     _sceneLoader->AddSceneAsync(GUIDE_TOOLTIP_SCENE);
 }
