@@ -245,6 +245,30 @@ TEST_F(ForestFriendHome, TheInventoryOffersGiftsAtHomeAndEverythingElsewhere) {
     EXPECT_EQ(NodeNamed("InventoryMenu").FindNode("MenuTitle")->Get<Text>()->GetText(), "All Items");
 }
 
+TEST_F(ForestFriendHome, ALineCannotBeSkippedAndANewOneReplacesIt) {
+    Start();
+    Befriend();
+    GoHome();
+    ForestFriendChatPanel& chat = *Find<ForestFriendChatPanel>();
+    int closings = 0;
+    const Subscription counting = chat.OnChatPanelCloseStart.Subscribe([&closings] { ++closings; });
+    chat.Show("Calm", "A line long enough to take a good while to type out, letter by letter.");
+    RunSeconds(0.9);
+    Tap("ChatPanel");
+    EXPECT_EQ(closings, 0);
+    chat.Show("Calm", "Another.");
+    RunSeconds(1.5);
+    EXPECT_EQ(Holds(), 1);
+    EXPECT_FALSE(IsHudShown());
+    Tap("ChatPanel");
+    Tap("ChatPanel");
+    RunSeconds(1);
+    EXPECT_EQ(closings, 1);
+    EXPECT_FALSE(chat.IsShowing());
+    EXPECT_EQ(Holds(), 0);
+    EXPECT_TRUE(IsHudShown());
+}
+
 TEST(ForestFriendHearts, FanOutByTheGiftsPoints) {
     EXPECT_EQ(ForestFriendFunctionGeneric::HeartsForPoints(7), 1);
     EXPECT_EQ(ForestFriendFunctionGeneric::HeartsForPoints(25), 2);
