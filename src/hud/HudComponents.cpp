@@ -3,6 +3,7 @@
 #include "core/data/DataStore.h"
 #include "core/items/Inventory.h"
 #include "core/items/ItemManager.h"
+#include "core/lifecycle/EventBus.h"
 #include "core/lifecycle/GameCore.h"
 #include "core/lifecycle/PlayerState.h"
 #include "core/progress/EnergyManager.h"
@@ -16,6 +17,7 @@
 #include "hud/beesmenu/view/BeesMenuHUDSceneAssistant.h"
 #include "hud/collection/CollectionUIInformation.h"
 #include "hud/feedback/view/ItemFeedbackViewManager.h"
+#include "hud/inventory/view/InventoryMenu.h"
 #include "hud/letterbox/view/IncomingAlertsHUDSceneAssistant.h"
 #include "hud/letterbox/view/LetterboxingViewManager.h"
 #include "hud/settings/view/SettingsPanel.h"
@@ -31,7 +33,6 @@
 #include "story/tutorial/TutorialManager.h"
 #include "world/expeditions/ExpeditionManager.h"
 #include "world/friends/ForestFriendManager.h"
-#include "world/friends/view/ForestFriendFunctionGeneric.h"
 #include "world/overworld/OverworldManager.h"
 
 namespace Quillmere {
@@ -41,7 +42,10 @@ void RegisterHudComponents(ComponentRegistry& registry) {
         .AddBehaviours<StatusHUDSceneAssistant, StatusEntry, EnergyGeneration, BeesMenuHUDSceneAssistant>();
     registry.AddBehaviours<ItemFeedbackViewManager, ItemFeedbackElement, ItemFeedbackHUDInstaller>();
     registry.AddBehaviours<LetterboxingViewManager, IncomingAlertsHUDSceneAssistant, SettingsPanel>();
-    registry.AddBehaviours<ForestFriendFunctionGeneric, ToolButton, ToolsHUDUISceneAssistant>();
+    registry.AddBehaviours<ToolButton, ToolsHUDUISceneAssistant>();
+    registry.AddBases<InventoryTab>();
+    registry.AddBehaviours<InventoryMenu, InventoryMenuInstaller, DefaultInventoryTab, GiftableItemTab,
+                           InventoryItemView, GiftItemTooltip>();
 }
 
 }  // namespace Quillmere

@@ -3,17 +3,27 @@
 #include "core/data/DataStore.h"
 #include "core/items/Inventory.h"
 #include "core/lifecycle/GameCore.h"
+#include "engine/platform/Random.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "hive/bundles/HiveManager.h"
 #include "shell/assets/AssetLoader.h"
 #include "shell/assets/Lookups.h"
+#include "shell/device/DeviceManager.h"
 #include "shell/device/HapticFeedbackManager.h"
 #include "shell/dialogs/ModalDialogManager.h"
 #include "shell/scenes/HudManager.h"
+#include "shell/scenes/SceneLoader.h"
 #include "story/cutscenes/CutsceneManager.h"
 #include "world/expeditions/ExpeditionManager.h"
 #include "world/expeditions/view/ExpeditionViewMarker.h"
 #include "world/friends/ForestFriendManager.h"
+#include "world/friends/view/CollectForestFriendVisitRewards.h"
+#include "world/friends/view/ForestFriendChatPanel.h"
+#include "world/friends/view/ForestFriendFunctionGeneric.h"
+#include "world/friends/view/ForestFriendModalDialogView.h"
+#include "world/friends/view/ForestFriendPanelButton.h"
+#include "world/friends/view/ForestFriendProfilePanel.h"
+#include "world/friends/view/ForestFriendSceneInstaller.h"
 #include "world/indicators/OffScreenIndicatorPanel.h"
 #include "world/indicators/OffScreenIndicatorView.h"
 #include "world/overworld/OverworldManager.h"
@@ -46,6 +56,12 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
                            OverworldLandmarkView, InWorldHiveView>();
     registry.AddBehaviours<ExpeditionViewMarker, BuildingStatusPanel, NewLocationDiscoveredPanel>();
     registry.AddBehaviours<OffScreenIndicatorPanel, OffScreenIndicatorView>();
+    registry.AddBehaviours<ForestFriendFunctionGeneric, ForestFriendSceneAssistant,
+                           ForestFriendSceneInstaller, ForestFriendChatPanel, ForestFriendPanelButton,
+                           ForestFriendRequestElement, AnimationHeart>();
+    registry.AddBehaviours<ForestFriendProfilePanel, ForestFriendHeart,
+                           ForestFriendProfilePanelSceneAssistant, ForestFriendProfilePanelSceneInstaller,
+                           ForestFriendModalDialogView, CollectForestFriendVisitRewards>();
 }
 
 }  // namespace Quillmere

@@ -22,13 +22,13 @@ protected:
 
     WithFriends() {
         this->AddData("ItemData", R"(
-            {"ID": "ITEM_PEAR", "Name": "Pear", "FriendshipPoints": 15,
+            {"ID": "ITEM_PEAR", "Name": "Pear", "FriendshipPoints": 15, "Rarity": "COMMON",
              "ItemTypes": ["FRUIT"], "ItemTraits": ["SOFT", "SWEET"]},
-            {"ID": "ITEM_FUDGE", "Name": "Fudge", "FriendshipPoints": 5,
+            {"ID": "ITEM_FUDGE", "Name": "Fudge", "FriendshipPoints": 5, "Rarity": "RARE",
              "ItemTypes": ["TREAT"], "ItemTraits": ["SWEET"]},
-            {"ID": "ITEM_PEBBLE", "Name": "Pebble", "Plural": "Pebbles", "FriendshipPoints": 3,
+            {"ID": "ITEM_PEBBLE", "Name": "Pebble", "Plural": "Pebbles", "FriendshipPoints": 3, "Rarity": "COMMON",
              "ItemTypes": ["STONE"]},
-            {"ID": "ITEM_HUSK", "Name": "Husk", "Plural": "Husks", "ItemTypes": ["FRUIT"]})");
+            {"ID": "ITEM_HUSK", "Name": "Husk", "Plural": "Husks", "ItemTypes": ["FRUIT"], "Rarity": "COMMON"})");
         this->AddData("ItemTypeTagData", R"({"ID": "FRUIT", "ItemTypeRequestText": "Bring some fruit"})");
         this->AddData("DiscoveryTokenData", R"({"ID": "DISCOVERY_HARE"})");
         this->AddData("CampaignData", R"({"ID": "C_PICNIC", "ExpeditionList": ["STORY_PICNIC"]})");

@@ -44,11 +44,10 @@ TEST_F(ToolsHUD, TheSeedButtonComesAtLevelThreeAndCountsTheSeedsWhileTheGardenIs
     Sow("FLOWER_DAISY", {4, 0});
     EXPECT_EQ(SeedBadge(), AttentionLevel::None);
 
-    // The inventory menu is not in the game yet: its button opens nothing, and nothing breaks.
-    TakeLogged(LogType::Warning);
     ASSERT_TRUE(Shown("InventoryButton"));
     Tap("InventoryButton");
-    EXPECT_THAT(TakeLogged(LogType::Warning), testing::Contains("InventoryMenu has no scene to open."));
+    RunFrames(2);
+    EXPECT_TRUE(Services().sceneLoader.IsSceneLoaded("InventoryMenu"));
 }
 
 TEST_F(ToolsHUD, LeavingTheGardenTakesTheSeedButtonAndItsCloseMarkAlong) {

@@ -155,11 +155,6 @@ void ToolsHUDUISceneAssistant::ToggleMenu(const std::string& menuName) {
         // The button closes its own menu; one that something else closed opens again at once.
         if (open == menuName && wasLoaded) return;
     }
-    // A menu that this build of the game does not have yet stays shut.
-    if (!loader.IsSceneRegistered(menuName)) {
-        GetLog().Warning("{} has no scene to open.", menuName);
-        return;
-    }
     loader.AddSceneAsync(menuName, Bind([this, menuName](bool) {
                              if (menuName == ITEM_PALETTE && IsPlantingStep()) {
                                  _analyticsManager->LogEvent("OpenFlowerPanel",
