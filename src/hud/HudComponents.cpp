@@ -19,6 +19,8 @@
 #include "hud/letterbox/view/IncomingAlertsHUDSceneAssistant.h"
 #include "hud/letterbox/view/LetterboxingViewManager.h"
 #include "hud/settings/view/SettingsPanel.h"
+#include "hud/status/view/BeeStatusEntry.h"
+#include "hud/status/view/BeeStatusPortrait.h"
 #include "hud/status/view/EnergyGeneration.h"
 #include "hud/status/view/StatusEntry.h"
 #include "hud/status/view/StatusHUDSceneAssistant.h"
@@ -42,6 +44,7 @@ void RegisterHudComponents(ComponentRegistry& registry) {
     registry.AddBehaviours<ItemFeedbackViewManager, ItemFeedbackElement, ItemFeedbackHUDInstaller>();
     registry.AddBehaviours<LetterboxingViewManager, IncomingAlertsHUDSceneAssistant, SettingsPanel>();
     registry.AddBehaviours<ForestFriendFunctionGeneric, ToolButton, ToolsHUDUISceneAssistant>();
+    registry.AddBehaviours<BeeStatusPortrait, BeeStatusEntry>();
 }
 
 }  // namespace Quillmere

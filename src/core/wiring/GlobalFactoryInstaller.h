@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneManager.h"
 #include "garden/bees/view/BeeRankBadgeElement.h"
+#include "hud/status/view/BeeStatusPortrait.h"
 #include "shell/widgets/BeeIconBadge.h"
 #include "shell/widgets/BeePortraitDisplay.h"
 #include "shell/widgets/InputBlocker.h"
@@ -32,10 +33,12 @@ struct GlobalFactoryInstaller {
     BeeExpeditionPortraitDisplay::Factory beeExpeditionPortrait{scope, "BeeExpeditionPortrait",
                                                                 genericParent};
     BeeRankBadgeElement::Factory beeRankBadge{scope, "BeeRankBadge", genericParent};
+    BeeStatusPortrait::Factory beeStatusPortrait{scope, "BeeStatusPortrait", genericParent};
 
     void InstallBindings(Scope& application) {
         application.BindAll(yieldItem, inputBlocker, itemPortrait, itemPortraitBox, beeIconBadge, beePortrait,
                             beeExpeditionPortrait, beeRankBadge);
+        application.Bind(beeStatusPortrait);
     }
 };
 
