@@ -15,6 +15,11 @@
 #include "hive/bundles/HiveManager.h"
 #include "hud/beesmenu/view/BeesMenuHUDSceneAssistant.h"
 #include "hud/collection/CollectionUIInformation.h"
+#include "hud/collection/view/BeeInfoPanelUI.h"
+#include "hud/collection/view/CollectionPanelUI.h"
+#include "hud/collection/view/CollectionSceneInstaller.h"
+#include "hud/collection/view/CollectionUISceneAssistant.h"
+#include "hud/collection/view/FlowerInfoPanelUI.h"
 #include "hud/feedback/view/ItemFeedbackViewManager.h"
 #include "hud/letterbox/view/IncomingAlertsHUDSceneAssistant.h"
 #include "hud/letterbox/view/LetterboxingViewManager.h"
@@ -30,6 +35,7 @@
 #include "shell/dialogs/ModalDialogManager.h"
 #include "shell/scenes/HudManager.h"
 #include "shell/scenes/ViewContextManager.h"
+#include "story/cutscenes/CutsceneManager.h"
 #include "story/tutorial/TutorialManager.h"
 #include "world/expeditions/ExpeditionManager.h"
 #include "world/friends/ForestFriendManager.h"
@@ -45,6 +51,10 @@ void RegisterHudComponents(ComponentRegistry& registry) {
     registry.AddBehaviours<LetterboxingViewManager, IncomingAlertsHUDSceneAssistant, SettingsPanel>();
     registry.AddBehaviours<ForestFriendFunctionGeneric, ToolButton, ToolsHUDUISceneAssistant>();
     registry.AddBehaviours<BeeStatusPortrait, BeeStatusEntry>();
+    registry.AddBehaviours<CollectionPanelUI, BeeCollectionTab, FlowerCollectionTab, PanelButtonBee,
+                           PanelButtonFlower, CollectionUISceneAssistant, CollectionUISubPanelSceneAssistant,
+                           CollectionSceneInstaller, CollectionSubPanelSceneInstaller>();
+    registry.AddBehaviours<BeeInfoPanelUI, ChoreElement, FlowerInfoPanelUI>();
 }
 
 }  // namespace Quillmere
