@@ -35,6 +35,7 @@
 #include "shell/dialogs/ModalDialogManager.h"
 #include "shell/scenes/HudManager.h"
 #include "shell/scenes/ViewContextManager.h"
+#include "shell/widgets/GuideTooltip.h"
 #include "story/cutscenes/CutsceneManager.h"
 #include "story/tutorial/TutorialManager.h"
 #include "world/expeditions/ExpeditionManager.h"
@@ -55,6 +56,8 @@ void RegisterHudComponents(ComponentRegistry& registry) {
                            PanelButtonFlower, CollectionUISceneAssistant, CollectionUISubPanelSceneAssistant,
                            CollectionSceneInstaller, CollectionSubPanelSceneInstaller>();
     registry.AddBehaviours<BeeInfoPanelUI, ChoreElement, FlowerInfoPanelUI>();
+    // The item guide is the shell's, but needs to know the hive and the map.
+    registry.AddBehaviours<GuideTooltip>();
 }
 
 }  // namespace Quillmere
