@@ -18,7 +18,9 @@ void PanelButtonCollectionUI::ReadFields(Fields& fields) {
 PanelButtonBee& PanelButtonBee::Factory::Create(const Bee& bee, bool isUnlocked) const {
     PanelButtonBee& entry = Make();
     entry._beeID = bee.EntityID();
+    entry.GetNode().SetName(bee.EntityID() + "Entry");  // for play scripts, beside her other views
     entry._beeImage->SetEnabled(isUnlocked);
+    if (entry._beeNameText) entry._beeNameText->SetText(bee.Name());
     return entry;
 }
 
@@ -27,6 +29,7 @@ void PanelButtonBee::ReadFields(Fields& fields) {
     fields.Require("beeImage", _beeImage);
     fields.Require("beeRankImage", _beeRankImage);
     fields.Require("attentionBadge", _attentionBadgeUI);
+    fields.Read("beeNameText", _beeNameText);
 }
 
 void PanelButtonBee::Start() {

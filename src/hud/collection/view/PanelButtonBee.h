@@ -3,6 +3,7 @@
 #include "engine/scene/TemplateFactory.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "shell/assets/AssetLoader.h"
 #include "shell/widgets/AttentionBadgeUI.h"
 
@@ -66,6 +67,7 @@ private:
     Handle<Image> _beeImage;
     Handle<Image> _beeRankImage;
     Handle<AttentionBadgeUI> _attentionBadgeUI;
+    Handle<Text> _beeNameText;  // optional
     SceneLoader* _sceneLoader = nullptr;
     BeeManager* _beeManager = nullptr;
     GameCore* _gameCore = nullptr;

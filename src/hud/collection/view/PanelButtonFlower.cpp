@@ -13,6 +13,7 @@ namespace Quillmere {
 PanelButtonFlower& PanelButtonFlower::Factory::Create(const FlowerData& flower, bool isDiscovered) const {
     PanelButtonFlower& entry = Make();
     entry._flowerID = flower.ID;
+    entry.GetNode().SetName(flower.ID + "Entry");
     entry._flowerRarity = flower.Rarity;
     entry._isDiscovered = isDiscovered;
     return entry;
