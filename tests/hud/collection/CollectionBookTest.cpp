@@ -127,10 +127,14 @@ TEST_F(CollectionBook, ACutsceneClosesTheBookAndItsPanel) {
     LaunchWithBees();
     OpenBook();
     Open<BeeInfoPanelUI, PanelButtonBee>(BEATRICE);
-    Services().cutsceneManager.OnCutsceneStart.Raise();
+    CutsceneManager& cutscenes = Services().cutsceneManager;
+    cutscenes.SetCutscenesEnabled(true);
+    cutscenes.PlayCutscene("CUTSCENE_ANY", true);
     RunFrames(3);
     EXPECT_FALSE(Services().sceneLoader.IsSceneLoaded(CollectionPanelUI::SCENE_NAME));
     EXPECT_FALSE(Services().sceneLoader.IsSceneLoaded(BeeInfoPanelUI::SCENE_NAME));
+    cutscenes.OnCustsceneComplete(true);
+    RunFrames(3);
 }
 
 }  // namespace
