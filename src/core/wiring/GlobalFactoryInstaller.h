@@ -4,6 +4,7 @@
 #include "garden/bees/view/BeeRankBadgeElement.h"
 #include "hive/crafting/view/CraftingStationCell.h"
 #include "hive/crafting/view/PurchaseMenuCell.h"
+#include "hud/status/view/BeeStatusPortrait.h"
 #include "shell/widgets/BeeIconBadge.h"
 #include "shell/widgets/BeePortraitDisplay.h"
 #include "shell/widgets/InputBlocker.h"
@@ -37,11 +38,13 @@ struct GlobalFactoryInstaller {
     CraftingRecipeCell::Factory craftingRecipeCell{scope, "CraftingRecipeCell", genericParent};
     CraftingStationCell::Factory craftingStationCell{scope, "CraftingStationCell", genericParent};
     PurchaseMenuCell::Factory purchaseMenuCell{scope, "PurchaseMenuCell", genericParent};
+    BeeStatusPortrait::Factory beeStatusPortrait{scope, "BeeStatusPortrait", genericParent};
 
     void InstallBindings(Scope& application) {
         application.BindAll(yieldItem, inputBlocker, itemPortrait, itemPortraitBox, beeIconBadge, beePortrait,
                             beeExpeditionPortrait, beeRankBadge);
         application.BindAll(craftingRecipeCell, craftingStationCell, purchaseMenuCell);
+        application.Bind(beeStatusPortrait);
     }
 };
 

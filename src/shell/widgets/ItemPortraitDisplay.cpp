@@ -2,11 +2,13 @@
 
 #include "core/data/DataStore.h"
 #include "core/items/Inventory.h"
+#include "engine/Engine.h"
 #include "engine/scene/Fields.h"
 #include "garden/grid/GardenManager.h"
 #include "garden/plants/FlowerData.h"
 #include "shell/assets/AssetLoader.h"
 #include "shell/scenes/SceneLoader.h"
+#include "shell/widgets/GuideTooltip.h"
 
 namespace Quillmere {
 
@@ -130,11 +132,20 @@ void ItemPortraitDisplay::OnButtonClick() {
         AddToMergeTableClicked.Raise(_itemID);
         return;
     }
-    if (!_sceneLoader->IsSceneRegistered(GUIDE_TOOLTIP_SCENE_NAME)) return;  // this build has no guide yet
     // A tap on another portrait replaces the open guide.
     if (_sceneLoader->IsSceneLoaded(GUIDE_TOOLTIP_SCENE_NAME))
         _sceneLoader->RemoveSceneAsync(GUIDE_TOOLTIP_SCENE_NAME);
-    _sceneLoader->AddSceneAsync(GUIDE_TOOLTIP_SCENE_NAME);
+    _sceneLoader->AddSceneAsync(GUIDE_TOOLTIP_SCENE_NAME, Bind([this](bool success) {
+                                    if (success) SetUpGuideTooltip();
+                                }));
+}
+
+void ItemPortraitDisplay::SetUpGuideTooltip() {
+    Scene* scene = GetEngine().Scenes().FindScene(GUIDE_TOOLTIP_SCENE_NAME);
+    GuideTooltip* guide = scene ? scene->Root().Find<GuideTooltip>() : nullptr;
+    if (!guide) return;
+    _guideTooltip = guide;
+    guide->Setup(_itemID);
 }
 
 }  // namespace Quillmere

@@ -12,6 +12,7 @@ namespace Quillmere {
 class DataStore;
 class GardenManager;
 class Inventory;
+class GuideTooltip;
 class SceneLoader;
 
 enum class ItemPortraitAmountStyle { None = 0, Amount = 1, AmountOwnedOverAmount = 2 };
@@ -77,6 +78,7 @@ private:
     void OnCreate() override;
     void OnSpriteLoaded(const Sprite* sprite);
     void OnButtonClick();
+    void SetUpGuideTooltip();
     void ShowAmount();
 
     AssetLoader* _assetLoader = nullptr;
@@ -95,6 +97,7 @@ private:
     Handle<Node> _compactAmountIconRoot;
     Handle<Text> _compactAmountText;
 
+    Handle<GuideTooltip> _guideTooltip;  // the last one opened from here
     bool _mergeTableEnabled = false;
     std::string _itemID;
     int _itemAmount = 0;

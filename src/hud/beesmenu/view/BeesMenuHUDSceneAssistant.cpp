@@ -59,9 +59,6 @@ void BeesMenuHUDSceneAssistant::ShowAttentionBadgeForCollectionPanelUI() {
 
 // A menu that was closed some other way is forgotten, and the one asked for opens.
 void BeesMenuHUDSceneAssistant::ToggleMenu(const std::string& menuName) {
-    // A build whose scene list lacks the book keeps the button, and a tap on it does nothing.
-    if (!GetSceneLoader().IsSceneRegistered(menuName))
-        return GetLog().Warning("{} is not a scene to open.", menuName);
     if (_currentlyOpenScene && GetSceneLoader().IsSceneLoaded(*_currentlyOpenScene)) {
         GetSceneLoader().RemoveSceneAsync(*_currentlyOpenScene,
                                           Bind([this](bool) { ShowAttentionBadgeForCollectionPanelUI(); }));

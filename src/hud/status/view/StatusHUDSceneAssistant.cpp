@@ -294,9 +294,19 @@ void StatusHUDSceneAssistant::EmptyBeeStrip() {
     _beeStatusPortraitHolder->DestroyAllChildren();
 }
 
-// The strip's portraits come from their own template, which the strip does not have yet; the holder stays
-// empty until it does.
-void StatusHUDSceneAssistant::FillBeeStrip() {}
+// Every fill starts from an empty strip: a cutscene's scene change can complete on top of the fill that the
+// HUD's own load queued, and the bees would stand in it twice.
+void StatusHUDSceneAssistant::FillBeeStrip() {
+    EmptyBeeStrip();
+    const std::optional<std::string> job = CurrentBeeJob();
+    if (!job) return;
+    for (const auto& [id, bee] : Game().beeManager.BeesCollection()) {
+        if (bee->Job() != *job) continue;
+        BeeStatusPortrait& portrait = Game().beeStatusPortraitFactory.Create(*bee, Game().assetLoader);
+        portrait.GetNode().SetParent(*_beeStatusPortraitHolder);
+        portrait.UpdateBeePortrait();
+    }
+}
 
 Routine StatusHUDSceneAssistant::FillBeeStripNextFrame() {
     co_await NextFrame();

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "hud/status/view/BeeStatusPortrait.h"
 #include "shell/device/AnalyticsManager.h"
 #include "shell/device/HapticFeedbackManager.h"
 #include "shell/scenes/PlaceholderUISceneAssistant.h"
@@ -48,6 +49,8 @@ public:
         ItemManager& itemManager;
         DataStore& dataStore;
         HudManager& hudManager;
+        BeeStatusPortrait::Factory& beeStatusPortraitFactory;
+        AssetLoader& assetLoader;
     };
 
     void Init(GameCore& gameCore, ViewContextManager& viewContextManager, HapticFeedbackManager& haptics,
@@ -56,11 +59,12 @@ public:
               ExpeditionManager& expeditionManager, ForestFriendManager& forestFriendManager,
               GardenManager& gardenManager, BeeManager& beeManager, ModalDialogManager& modalDialogManager,
               AnalyticsManager& analyticsManager, ItemManager& itemManager, DataStore& dataStore,
-              HudManager& hudManager) {
+              HudManager& hudManager, BeeStatusPortrait::Factory& beeStatusPortraitFactory,
+              AssetLoader& assetLoader) {
         _services.emplace(gameCore, viewContextManager, haptics, milestoneManager, tutorialManager, inventory,
                           hiveManager, overworldManager, expeditionManager, forestFriendManager,
                           gardenManager, beeManager, modalDialogManager, analyticsManager, itemManager,
-                          dataStore, hudManager);
+                          dataStore, hudManager, beeStatusPortraitFactory, assetLoader);
     }
 
     void SwitchToHive();
