@@ -7,15 +7,23 @@
 #include "hive/bundles/HiveManager.h"
 #include "shell/assets/AssetLoader.h"
 #include "shell/assets/Lookups.h"
+#include "shell/device/DeviceManager.h"
 #include "shell/device/HapticFeedbackManager.h"
 #include "shell/dialogs/ModalDialogManager.h"
 #include "shell/scenes/HudManager.h"
+#include "shell/scenes/ViewContextManager.h"
 #include "story/cutscenes/CutsceneManager.h"
+#include "story/tutorial/TutorialManager.h"
 #include "world/expeditions/ExpeditionManager.h"
+#include "world/expeditions/view/CollectExpeditionCompleteRewards.h"
+#include "world/expeditions/view/ExpeditionCompletePanel.h"
+#include "world/expeditions/view/ExpeditionInProgressPanel.h"
+#include "world/expeditions/view/ExpeditionStartPanel.h"
 #include "world/expeditions/view/ExpeditionViewMarker.h"
 #include "world/friends/ForestFriendManager.h"
 #include "world/indicators/OffScreenIndicatorPanel.h"
 #include "world/indicators/OffScreenIndicatorView.h"
+#include "world/overworld/OverworldHandOff.h"
 #include "world/overworld/OverworldManager.h"
 #include "world/overworld/view/BuildingStatusPanel.h"
 #include "world/overworld/view/FogView.h"
@@ -46,6 +54,9 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
                            OverworldLandmarkView, InWorldHiveView>();
     registry.AddBehaviours<ExpeditionViewMarker, BuildingStatusPanel, NewLocationDiscoveredPanel>();
     registry.AddBehaviours<OffScreenIndicatorPanel, OffScreenIndicatorView>();
+    registry.AddBases<ExpeditionPanelViewBase>();
+    registry.AddBehaviours<ExpeditionStartPanel, ExpeditionInProgressPanel, ExpeditionCompletePanel,
+                           CollectExpeditionCompleteRewards>();
 }
 
 }  // namespace Quillmere

@@ -294,8 +294,6 @@ void ExpeditionViewMarker::HandleTap() {
 // The panel is named by its scene, and handed the expedition once it is there. Should the scene not come,
 // nothing is left waiting for it.
 void ExpeditionViewMarker::OpenPanel(const std::string& sceneName) {
-    if (!_sceneLoader->IsSceneRegistered(sceneName))
-        return GetLog().Warning("{} is not a scene to open.", sceneName);
     if (_sceneLoader->IsSceneLoaded(sceneName)) _sceneLoader->RemoveSceneAsync(sceneName);
     SceneManager* scenes = _scenes;
     std::shared_ptr<Expedition> expedition = _expedition;
