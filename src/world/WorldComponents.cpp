@@ -36,6 +36,9 @@
 #include "world/overworld/view/OverworldSceneAssistant.h"
 #include "world/overworld/view/OverworldSceneInstaller.h"
 #include "world/overworld/view/OverworldView.h"
+#include "world/status/view/OWStatusPanel.h"
+#include "world/status/view/OverworldStatusButtonHUDSceneAssistant.h"
+#include "world/status/view/OverworldStatusHUDInstaller.h"
 
 namespace Quillmere {
 
@@ -57,6 +60,12 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.AddBases<ExpeditionPanelViewBase>();
     registry.AddBehaviours<ExpeditionStartPanel, ExpeditionInProgressPanel, ExpeditionCompletePanel,
                            CollectExpeditionCompleteRewards>();
+    registry.AddBases<OWStatusElementBase, OWStatusElementExpedition, OWStatusPanel>();
+    registry.AddBehaviours<OWStatusExpeditionPanel, OWStatusDizadirorPanel, OverworldStatusHUDInstaller,
+                           OverworldStatusButtonHUDSceneAssistant>();
+    registry.AddBehaviours<OWStatusElementTitle, OWStatusElementDivider, OWStatusElementBuilding,
+                           OWStatusElementFriend, OWStatusElementExpeditionAvailable,
+                           OWStatusElementExpeditionInProgress>();
 }
 
 }  // namespace Quillmere
