@@ -212,9 +212,10 @@ void ExpeditionStartPanel::StartActionButtonClicked() {
 }
 
 void ExpeditionStartPanel::OnBeeTaskUpdated(const std::string& beeID) {
+    // A bee that has just left for a task is greyed out as well as one that is back is freed.
     const auto available = _availableBeePortraits.find(beeID);
     if (available != _availableBeePortraits.end() && available->second && !available->second->IsAssigned()) {
-        available->second->SetIsInteractable(true, true);
+        available->second->SetIsInteractable(!_beeManager->GetBee(beeID).HasTask(), true);
         available->second->UpdatePortraitImage();
     }
     UpdateStartButton();

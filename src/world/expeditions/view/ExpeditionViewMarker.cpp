@@ -39,12 +39,15 @@ ExpeditionViewMarker& ExpeditionViewMarker::Factory::Create(const std::string& e
         throw ArgumentError(
             "Expedition markers require a valid expeditionID to be created!\nParameter name: expeditionID");
     }
-    return Make([&](ExpeditionViewMarker& marker) {
+    ExpeditionViewMarker& made = Make([&](ExpeditionViewMarker& marker) {
         marker._expeditionID = expeditionID;
         marker._locationID = locationID;
         marker._gridPosition = gridPosition;
         marker._displayOffset = displayOffset;
     });
+    // The part a finger taps is named after its expedition, for the play scripts.
+    if (Node* area = made.GetNode().FindNode("MarkerArea")) area->SetName("Marker " + expeditionID);
+    return made;
 }
 
 void ExpeditionViewMarker::Init(GameCore& gameCore, Inventory& inventory,
