@@ -106,6 +106,11 @@ void ExpeditionStartPanel::HandleBeeTapped(BeeExpeditionPortraitDisplay* portrai
     const bool isAvailable = _availableBeePortraits.contains(beeID);
     const bool isAssigned = _assignedBeePortraits.contains(beeID);
     if (isAvailable && !isAssigned) {
+        // No more than there are slots, and than an expedition takes: the portrait takes back its own look.
+        if (_expeditionBees.size() >= std::min<std::size_t>(Slots().size(), Expedition::MAX_BEES)) {
+            portrait->SetIsAssigned(false);
+            return;
+        }
         Assign(*bee);
     } else {
         Unassign(beeID);
@@ -122,8 +127,6 @@ void ExpeditionStartPanel::HandleBeeTapped(BeeExpeditionPortraitDisplay* portrai
 
 void ExpeditionStartPanel::Assign(const Bee& bee) {
     const auto slots = Slots();
-    if (slots.empty()) return;
-    // The template has as many slots as an expedition takes bees; a sixth would share the last.
     Node& slot = *slots[std::min<std::size_t>(_currentActiveArrowIndex, slots.size() - 1)];
     BeeExpeditionPortraitDisplay& copy =
         _beeExpeditionPortraitFactory->Create(bee, *_assetLoader, BEE_PORTRAIT_SCALE);

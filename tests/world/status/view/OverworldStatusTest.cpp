@@ -166,6 +166,15 @@ TEST_F(OverworldStatusTest, TheStartPanelPacksItsSlotsAndSaysWhatIsMissing) {
     EXPECT_EQ(panel.CurrentArrowIndex(), 2);
     EXPECT_THAT(panel.ExpeditionBees(), ElementsAre("BEE_EXPLORER_01", "BEE_EXPLORER_03"));
 
+    // Five slots, and no sixth explorer.
+    for (const char* bee : {"BEE_EXPLORER_02", "BEE_EXPLORER_04", "BEE_EXPLORER_05", "BEE_EXPLORER_06"})
+        Tap(fmt::format("Explorer {}", bee));
+    EXPECT_EQ(panel.ExpeditionBees().size(), 5u);
+    EXPECT_EQ(NodeNamed("Explorer BEE_EXPLORER_06").Get<BeeExpeditionPortraitDisplay>()->IsAssigned(), false);
+    for (const char* bee : {"BEE_EXPLORER_02", "BEE_EXPLORER_04", "BEE_EXPLORER_05"})
+        Tap(fmt::format("Explorer {}", bee));
+    EXPECT_THAT(panel.ExpeditionBees(), ElementsAre("BEE_EXPLORER_01", "BEE_EXPLORER_03"));
+
     Tap("SendOutButton");
     RunFrames(2);
     EXPECT_TRUE(Expeditions().AllExpeditions().at("STORY_FOG")->IsInProgress());
