@@ -13,8 +13,14 @@
 #include "shell/dialogs/ModalDialogManager.h"
 #include "shell/scenes/HudManager.h"
 #include "shell/scenes/SceneLoader.h"
+#include "shell/scenes/ViewContextManager.h"
 #include "story/cutscenes/CutsceneManager.h"
+#include "story/tutorial/TutorialManager.h"
 #include "world/expeditions/ExpeditionManager.h"
+#include "world/expeditions/view/CollectExpeditionCompleteRewards.h"
+#include "world/expeditions/view/ExpeditionCompletePanel.h"
+#include "world/expeditions/view/ExpeditionInProgressPanel.h"
+#include "world/expeditions/view/ExpeditionStartPanel.h"
 #include "world/expeditions/view/ExpeditionViewMarker.h"
 #include "world/friends/ForestFriendManager.h"
 #include "world/friends/view/CollectForestFriendVisitRewards.h"
@@ -26,6 +32,7 @@
 #include "world/friends/view/ForestFriendSceneInstaller.h"
 #include "world/indicators/OffScreenIndicatorPanel.h"
 #include "world/indicators/OffScreenIndicatorView.h"
+#include "world/overworld/OverworldHandOff.h"
 #include "world/overworld/OverworldManager.h"
 #include "world/overworld/view/BuildingStatusPanel.h"
 #include "world/overworld/view/FogView.h"
@@ -38,6 +45,9 @@
 #include "world/overworld/view/OverworldSceneAssistant.h"
 #include "world/overworld/view/OverworldSceneInstaller.h"
 #include "world/overworld/view/OverworldView.h"
+#include "world/status/view/OWStatusPanel.h"
+#include "world/status/view/OverworldStatusButtonHUDSceneAssistant.h"
+#include "world/status/view/OverworldStatusHUDInstaller.h"
 
 namespace Quillmere {
 
@@ -62,6 +72,15 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.AddBehaviours<ForestFriendProfilePanel, ForestFriendHeart,
                            ForestFriendProfilePanelSceneAssistant, ForestFriendProfilePanelSceneInstaller,
                            ForestFriendModalDialogView, CollectForestFriendVisitRewards>();
+    registry.AddBases<ExpeditionPanelViewBase>();
+    registry.AddBehaviours<ExpeditionStartPanel, ExpeditionInProgressPanel, ExpeditionCompletePanel,
+                           CollectExpeditionCompleteRewards>();
+    registry.AddBases<OWStatusElementBase, OWStatusElementExpedition, OWStatusPanel>();
+    registry.AddBehaviours<OWStatusExpeditionPanel, OWStatusDizadirorPanel, OverworldStatusHUDInstaller,
+                           OverworldStatusButtonHUDSceneAssistant>();
+    registry.AddBehaviours<OWStatusElementTitle, OWStatusElementDivider, OWStatusElementBuilding,
+                           OWStatusElementFriend, OWStatusElementExpeditionAvailable,
+                           OWStatusElementExpeditionInProgress>();
 }
 
 }  // namespace Quillmere

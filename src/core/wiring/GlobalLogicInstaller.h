@@ -109,7 +109,8 @@ struct GlobalLogicInstaller {
     MilestoneManager milestoneManager{dataStore,       inventory,         modalDialogManager,
                                       cutsceneManager, analyticsManager,  reviewPromptManager,
                                       itemManager,     expeditionManager, log};
-    ExpeditionManager expeditionManager{siteFactory, campaignFactory, storyFactory};
+    ExpeditionManager expeditionManager{siteFactory, campaignFactory, storyFactory, sceneLoader,
+                                        engine.Scenes()};
     DeviceManager deviceManager{engine.GetScreen(), device.system};
     ViewContextManager viewContextManager{engine.GetRenderer()};
     EnergyManager energyManager{config.energyTuning, inventory, timerFactory, milestoneManager, gameCore};

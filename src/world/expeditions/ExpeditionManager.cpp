@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/scene/SceneManager.h"
+#include "shell/scenes/SceneLoader.h"
+#include "world/expeditions/view/ExpeditionCompletePanel.h"
+
 namespace Quillmere {
 namespace {
 
@@ -78,6 +82,21 @@ void ExpeditionManager::Destroy(std::string id) {
         return OnCampaignDestroyed.Raise(id);
     }
     OnExpeditionDestroyed.Raise(id);
+}
+
+void ExpeditionManager::DisplayNextExpeditionCompleteUI() {
+    std::shared_ptr<Expedition> expedition = PeekCompleteExpeditions();
+    if (!expedition) return;
+    const std::string_view scene = ExpeditionCompletePanel::SCENE_NAME;
+    if (_sceneLoader.IsSceneLoaded(scene)) _sceneLoader.RemoveSceneAsync(scene);
+    const SceneManager& scenes = _scenes;
+    _sceneLoader.AddSceneAsync(scene, [&scenes, expedition, scene](bool) {
+        Scene* loaded = scenes.FindScene(scene);
+        auto* panel = loaded ? loaded->Root().Find<ExpeditionCompletePanel>() : nullptr;
+        if (!panel) return;
+        panel->Setup(expedition);
+        panel->MainCanvas().SetSortingOrder(COMPLETE_PANEL_SORTING_ORDER);
+    });
 }
 
 std::shared_ptr<Expedition> ExpeditionManager::PeekCompleteExpeditions() const {

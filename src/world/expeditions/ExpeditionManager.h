@@ -14,6 +14,9 @@
 
 namespace Quillmere {
 
+class SceneLoader;
+class SceneManager;
+
 // Owns every story, site and campaign, and queues the results that wait for the player.
 class ExpeditionManager final : public IRestartable {
 public:
@@ -30,10 +33,18 @@ public:
     Event<std::string> OnCampaignCreated;  // after its first story
     Event<std::string> OnCampaignDestroyed;
 
+    // The panel in front of the others, below the dialogs and the tooltips that explain its rewards.
+    static constexpr int COMPLETE_PANEL_SORTING_ORDER = 40;
+
     ExpeditionManager(const ExpeditionSite::Factory& siteFactory,
                       const ExpeditionCampaign::Factory& campaignFactory,
-                      const ExpeditionStory::Factory& storyFactory)
-        : _siteFactory(siteFactory), _campaignFactory(campaignFactory), _storyFactory(storyFactory) {}
+                      const ExpeditionStory::Factory& storyFactory, SceneLoader& sceneLoader,
+                      const SceneManager& scenes)
+        : _siteFactory(siteFactory),
+          _campaignFactory(campaignFactory),
+          _storyFactory(storyFactory),
+          _sceneLoader(sceneLoader),
+          _scenes(scenes) {}
 
     // Call it after the bees are restored, and before their tasks are.
     void Setup(const ExpeditionManagerSaveData& saveData);
@@ -58,6 +69,8 @@ public:
     const std::vector<std::string>& CompleteExpeditions() const { return _completeExpeditions; }
     // Null when none waits.
     std::shared_ptr<Expedition> PeekCompleteExpeditions() const;
+    // Opens the result panel, afresh, on the oldest result that waits. Nothing happens when none does.
+    void DisplayNextExpeditionCompleteUI();
 
     // Does nothing for a campaign that is under way.
     void AddCampaign(std::string campaignID) { _campaignFactory.Create(std::move(campaignID)); }
@@ -76,6 +89,8 @@ private:
     const ExpeditionSite::Factory& _siteFactory;
     const ExpeditionCampaign::Factory& _campaignFactory;
     const ExpeditionStory::Factory& _storyFactory;
+    SceneLoader& _sceneLoader;
+    const SceneManager& _scenes;
 
     Registry<ExpeditionStory> _stories;
     Registry<ExpeditionSite> _sites;

@@ -39,12 +39,15 @@ ExpeditionViewMarker& ExpeditionViewMarker::Factory::Create(const std::string& e
         throw ArgumentError(
             "Expedition markers require a valid expeditionID to be created!\nParameter name: expeditionID");
     }
-    return Make([&](ExpeditionViewMarker& marker) {
+    ExpeditionViewMarker& made = Make([&](ExpeditionViewMarker& marker) {
         marker._expeditionID = expeditionID;
         marker._locationID = locationID;
         marker._gridPosition = gridPosition;
         marker._displayOffset = displayOffset;
     });
+    // The part a finger taps is named after its expedition, for the play scripts.
+    if (Node* area = made.GetNode().FindNode("MarkerArea")) area->SetName("Marker " + expeditionID);
+    return made;
 }
 
 void ExpeditionViewMarker::Init(GameCore& gameCore, Inventory& inventory,
@@ -294,8 +297,6 @@ void ExpeditionViewMarker::HandleTap() {
 // The panel is named by its scene, and handed the expedition once it is there. Should the scene not come,
 // nothing is left waiting for it.
 void ExpeditionViewMarker::OpenPanel(const std::string& sceneName) {
-    if (!_sceneLoader->IsSceneRegistered(sceneName))
-        return GetLog().Warning("{} is not a scene to open.", sceneName);
     if (_sceneLoader->IsSceneLoaded(sceneName)) _sceneLoader->RemoveSceneAsync(sceneName);
     SceneManager* scenes = _scenes;
     std::shared_ptr<Expedition> expedition = _expedition;

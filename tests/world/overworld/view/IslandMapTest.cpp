@@ -8,6 +8,8 @@
 #include "story/cutscenes/CutsceneManager.h"
 #include "support/Throws.h"
 #include "support/WithWorld.h"
+#include "world/expeditions/view/ExpeditionCompletePanel.h"
+#include "world/expeditions/view/ExpeditionPanelViewBase.h"
 #include "world/indicators/OffScreenIndicatorPanel.h"
 #include "world/overworld/OverworldHandOff.h"
 #include "world/overworld/view/BuildingStatusPanel.h"
@@ -288,6 +290,98 @@ TEST_F(IslandMapTest, EveryHandOffGivesBackItsHoldBlockerBarsAndFlags) {
         Services().cutsceneManager.SetCutscenesEnabled(false);
         TakeLogged(LogType::Warning);
     }
+}
+
+// The same ways, from the result panel's own button: a second click in the same frame confirms nothing more,
+// and a level-up earned meanwhile waits for the map's sequence like any other dialog.
+TEST_F(IslandMapTest, TheResultPanelConfirmsOnceAndHandsOverWithoutLeavingAnythingHeld) {
+    struct Case {
+        const char* name;
+        const char* expeditionID;
+        const char* collectedIn;
+        bool hasCutscene = false;
+        bool levelsUp = false;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"fog, in the garden", "STORY_FOG", GARDEN},
+             {"fog, on the map, with its cutscene", "STORY_CLIFFS", MAP, true},
+             {"discovery, in the garden, with a level-up pending", "STORY_POND", GARDEN, false, true},
+             {"discovery, on the map, with its cutscene", "STORY_HUT", MAP, true},
+             {"nothing to hand over", "STORY_HILL", MAP},
+         }) {
+        SCOPED_TRACE(c.name);
+        Go(c.collectedIn);
+        Services().cutsceneManager.SetCutscenesEnabled(c.hasCutscene);
+        const auto expedition = Explore(c.expeditionID, 1);
+        Services().expeditionManager.DisplayNextExpeditionCompleteUI();
+        RunFrames(3);
+        auto* panel = engine.Scenes().Find<ExpeditionCompletePanel>();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->GetExpedition(), expedition);
+        if (c.levelsUp) Give("ITEM_XP", 10);
+        Dialogs().EnqueueDialog({.TitleKey = "Waiting", .Buttons = {{"Continue"}}});
+
+        const int xp = Held("ITEM_XP");
+        panel->ExpeditionCompleteButtonClick();
+        panel->ExpeditionCompleteButtonClick();
+        EXPECT_TRUE(panel->IsConfirmed());
+        EXPECT_FALSE(expedition->CanInteract());  // a story leaves as it pays
+        const bool handsOver = OverworldHandOff::FindToken(*expedition).kind != OverworldHandOff::Kind::None;
+        EXPECT_EQ(Dialogs().StashedDialogsCount(), handsOver ? 1 : 0);
+        RunFrames(2);
+        EXPECT_EQ(engine.Scenes().Find<ExpeditionCompletePanel>(), nullptr);
+        if (c.hasCutscene) {
+            RunSeconds(1);
+            Services().cutsceneManager.OnCustsceneComplete(false);
+        }
+        RunSeconds(8);
+        EXPECT_EQ(Services().sceneLoader.CurrentSceneName(), handsOver ? MAP : c.collectedIn);
+        EXPECT_GE(Held("ITEM_XP"), c.levelsUp ? 0 : xp);
+        EXPECT_EQ(Dialogs().StashedDialogsCount(), 0);
+        EXPECT_EQ(Overworld().PendingHandOffHolds(), 0);
+        EXPECT_EQ(Overworld().FogSectionTranstionPlayingID.value_or(""), "");
+        EXPECT_FALSE(Overworld().DiscoveryAnimationPlaying);
+        EXPECT_FALSE(Overworld().DiscoveryAnimationPlayingID);
+        EXPECT_FALSE(Overworld().DiscoverAnimationCutscene);
+        // Whatever waited opens now, in its turn.
+        bool sawWaiting = false;
+        for (int answered = 0; answered < 3 && !sawWaiting; ++answered) {
+            const auto shown = ShownDialog();
+            ASSERT_TRUE(shown);
+            sawWaiting = shown->TitleKey == "Waiting";
+            AnswerDialog();
+        }
+        EXPECT_TRUE(sawWaiting);
+        Services().cutsceneManager.SetCutscenesEnabled(false);
+        TakeLogged(LogType::Warning);
+    }
+}
+
+TEST(ExpeditionPowerBarTest, ReadsTheSurePartThenTheBonusAndRoundsHalvesToEven) {
+    struct Case {
+        int power, bonus, current;
+        bool hasBonus;
+        float base, bar;
+        int percent;
+    };
+    for (const Case& c : std::vector<Case>{
+             {100, 200, 0, true, 0, 0, 0},
+             {100, 200, 50, true, 0.5f, 0.25f, 50},
+             {100, 200, 150, true, 1, 0.625f, 125},   // half the bar, and a quarter of the rest
+             {100, 200, 400, true, 1, 1, 200},        // the whole bonus
+             {80, 0, 50, false, 0.625f, 0.625f, 62},  // 62.5 goes to the even 62
+             {80, 0, 70, false, 0.875f, 0.875f, 88},  // 87.5 to 88
+             {0, 0, 50, false, 0, 0, 0},
+         }) {
+        const auto fill = ExpeditionPanelViewBase::ComputePowerFill(c.power, c.bonus, c.current, c.hasBonus);
+        SCOPED_TRACE(fmt::format("{} of {} and {}", c.current, c.power, c.bonus));
+        EXPECT_FLOAT_EQ(fill.base, c.base);
+        EXPECT_FLOAT_EQ(fill.bar, c.bar);
+        EXPECT_EQ(fill.percent, c.percent);
+    }
+    EXPECT_EQ(ExpeditionPanelViewBase::SiteSuffix(1, 4, 2), "\nTier 1. Expeditions until upgrade: 2");
+    EXPECT_EQ(ExpeditionPanelViewBase::SiteSuffix(3, 4, 0), "\nTier 3. Max upgrade reached.");
+    EXPECT_EQ(ExpeditionPanelViewBase::SiteSuffix(0, 3, 2), "\nExpeditions until upgrade: 2");
 }
 
 TEST_F(IslandMapTest, AnEdgeArrowIsOnePerTargetHiddenOnScreenOrDuringASequenceAndGoesWithItsTarget) {

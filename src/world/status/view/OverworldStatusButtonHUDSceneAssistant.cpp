@@ -1,0 +1,46 @@
+#include "world/status/view/OverworldStatusButtonHUDSceneAssistant.h"
+
+#include "engine/scene/Fields.h"
+#include "shell/scenes/SceneLoader.h"
+
+namespace Quillmere {
+
+void OverworldStatusButtonHUDSceneAssistant::ReadFields(Fields& fields) {
+    PlaceholderUISceneAssistant::ReadFields(fields);
+    fields.Require("expeditionsMenuButton", _expeditionsMenuButton);
+    fields.Require("dizadirorMenuButton", _dizadirorMenuButton);
+    fields.Require("expeditionsCloseImage", _expeditionsCloseImage);
+    fields.Require("dizadirorCloseImage", _dizadirorCloseImage);
+    fields.Offer("SwitchToExpeditionMenuScene", this,
+                 &OverworldStatusButtonHUDSceneAssistant::SwitchToExpeditionMenuScene);
+    fields.Offer("SwitchToDizadirorMenuScene", this,
+                 &OverworldStatusButtonHUDSceneAssistant::SwitchToDizadirorMenuScene);
+}
+
+Node* OverworldStatusButtonHUDSceneAssistant::GetCloseImageForMenuName(std::string_view menuName) const {
+    if (menuName == EXPEDITIONS_MENU) return _expeditionsCloseImage.Get();
+    if (menuName == VILLAGE_MENU) return _dizadirorCloseImage.Get();
+    return nullptr;
+}
+
+void OverworldStatusButtonHUDSceneAssistant::SetCloseImageActive(std::string_view menuName,
+                                                                 bool active) const {
+    if (Node* image = GetCloseImageForMenuName(menuName)) image->SetActive(active);
+}
+
+void OverworldStatusButtonHUDSceneAssistant::ToggleMenu(const std::string& menuName) {
+    SceneLoader& loader = GetSceneLoader();
+    if (_currentlyOpenScene) {
+        const std::string open = *std::exchange(_currentlyOpenScene, std::nullopt);
+        SetCloseImageActive(open, false);
+        if (loader.IsSceneLoaded(open)) {
+            loader.RemoveSceneAsync(open);
+            if (open == menuName) return;
+        }
+    }
+    loader.AddSceneAsync(menuName);
+    _currentlyOpenScene = menuName;
+    SetCloseImageActive(menuName, true);
+}
+
+}  // namespace Quillmere

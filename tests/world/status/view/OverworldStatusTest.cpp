@@ -1,0 +1,201 @@
+#include "core/items/Inventory.h"
+#include "engine/scene/SceneManager.h"
+#include "shell/scenes/SceneLoader.h"
+#include "support/WithWorld.h"
+#include "world/expeditions/view/ExpeditionStartPanel.h"
+#include "world/status/view/OWStatusPanel.h"
+#include "world/status/view/OverworldStatusButtonHUDSceneAssistant.h"
+
+namespace Quillmere {
+namespace {
+
+using Section = OWStatusPanel::OWStatusSectionType;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class OverworldStatusTest : public WithWorld<GameTest> {
+protected:
+    void SetUp() override {
+        Launch();
+        AdoptExplorers();
+    }
+
+    void Give(std::string_view itemID, int amount = 1) { Services().inventory.AddAmount(itemID, amount); }
+    void Open(const char* scene) {
+        Services().sceneLoader.AddSceneAsync(scene);
+        RunFrames(3);
+    }
+    template <class Panel>
+    Panel& Menu() {
+        return *Handle<Panel>(engine.Scenes().Find<Panel>());
+    }
+    // The rows of a section by their node names, which name what they stand for.
+    std::vector<std::string> Rows(OWStatusPanel& panel, Section section) {
+        std::vector<std::string> names;
+        for (Node* row : panel.ElementsOf(section)) {
+            const Node* name = row->FindNode("RowName");
+            names.push_back(name && name->Get<Text>() ? name->Get<Text>()->GetText() : row->Name());
+        }
+        return names;
+    }
+
+    ExpeditionStartPanel& OpenStartPanel(const std::string& expeditionID) {
+        const auto expedition = Expeditions().AllExpeditions().at(expeditionID);
+        SceneManager& scenes = engine.Scenes();
+        Services().sceneLoader.AddSceneAsync("ExpeditionStartPanel", [&scenes, expedition](bool) {
+            scenes.FindScene("ExpeditionStartPanel")->Root().Find<ExpeditionStartPanel>()->Setup(expedition);
+        });
+        RunFrames(3);
+        return *Handle<ExpeditionStartPanel>(engine.Scenes().Find<ExpeditionStartPanel>());
+    }
+    std::string StartButtonText() { return NodeNamed("SendOutButton").Find<Text>()->GetText(); }
+    // Who is in each slot, in order.
+    std::vector<std::string> Slots() {
+        std::vector<std::string> slots;
+        for (Node* slot : NodeNamed("Slots").Children()) {
+            const auto held = slot->Children();
+            slots.push_back(held.empty() ? "-" : held.front()->Name());
+        }
+        return slots;
+    }
+};
+
+// An expedition that is neither out nor done stands either under what can go now or under the rest; one that
+// is out stands under its own heading until its time is up, and then nowhere.
+TEST_F(OverworldStatusTest, TheExpeditionsMenuSortsEachExpeditionByWhetherItIsOutAndWhetherItsCostIsHeld) {
+    OpenMeadow();
+    Open("OverworldStatusHUD");
+    auto& menu = Menu<OWStatusExpeditionPanel>();
+    // STORY_FOG costs nectar that is not held; the meadow's story and the grove cost nothing.
+    EXPECT_THAT(Rows(menu, Section::ExpAvailable), ElementsAre("", "Grove"));
+    EXPECT_THAT(Rows(menu, Section::Other), ElementsAre(""));
+    EXPECT_TRUE(NodeNamed("OtherHint").IsActive());
+    EXPECT_THAT(Rows(menu, Section::ExpInProgress), IsEmpty());
+
+    Give("ITEM_NECTAR", 5);
+    RunFrames(1);
+    EXPECT_EQ(Rows(menu, Section::ExpAvailable).size(), 3u);
+    EXPECT_THAT(Rows(menu, Section::Other), IsEmpty());
+    EXPECT_FALSE(NodeNamed("OtherHint").IsActive());
+
+    SendOut("STORY_MEADOW", Explorers(1));
+    RunFrames(1);
+    EXPECT_EQ(Rows(menu, Section::ExpInProgress).size(), 1u);
+    EXPECT_EQ(Rows(menu, Section::ExpAvailable).size(), 2u);
+    Skip(std::chrono::seconds(60));
+    RunFrames(2);
+    EXPECT_THAT(Rows(menu, Section::ExpInProgress), IsEmpty());  // refilled by the row's own timer
+    EXPECT_EQ(Rows(menu, Section::ExpAvailable).size(), 2u);     // the result waits, and is listed nowhere
+}
+
+TEST_F(OverworldStatusTest, TheVillageMenuListsFoundBuildingsAndHidesAnEmptyFriendsSection) {
+    Open("OverworldDizadirorStatusHUD");
+    EXPECT_FALSE(NodeNamed("BuildingsSection").IsActive());  // nothing found yet
+
+    Services().sceneLoader.RemoveSceneAsync("OverworldDizadirorStatusHUD");
+    RunFrames(2);
+    OpenMeadow();
+    Open("OverworldDizadirorStatusHUD");
+    auto& menu = Menu<OWStatusDizadirorPanel>();
+    EXPECT_TRUE(NodeNamed("BuildingsSection").IsActive());
+    EXPECT_THAT(Rows(menu, Section::Buildings), ElementsAre("Mill"));
+    EXPECT_EQ(NodeNamed("Building BUILDING_MILL").FindNode("RowStatus")->Get<Text>()->GetText(), "Abandoned");
+    EXPECT_FALSE(NodeNamed("FriendsSection").IsActive());
+
+    // The heading folds the rows away, and opens them again.
+    Node& row = NodeNamed("Building BUILDING_MILL");
+    const auto heading = NodeNamed("BuildingsSection").Find<OWStatusElementTitle>();
+    ASSERT_NE(heading, nullptr);
+    heading->HandleButtonClicked();
+    EXPECT_FALSE(row.IsActive());
+    heading->HandleButtonClicked();
+    EXPECT_TRUE(row.IsActive());
+}
+
+TEST_F(OverworldStatusTest, EachMenuButtonClosesItsOwnMenuAndTheOtherTakesItsPlace) {
+    Open("OverworldStatusButtonHUD");
+    auto& loader = Services().sceneLoader;
+    const auto open = [&] {
+        std::vector<std::string> menus;
+        for (const char* menu : {"OverworldStatusHUD", "OverworldDizadirorStatusHUD"}) {
+            if (loader.IsSceneLoaded(menu)) menus.emplace_back(menu);
+        }
+        return menus;
+    };
+    EXPECT_FALSE(NodeNamed("ExpeditionsClose").IsActive());
+    Tap("ExpeditionsMenuButton");
+    RunFrames(3);
+    EXPECT_THAT(open(), ElementsAre("OverworldStatusHUD"));
+    EXPECT_TRUE(NodeNamed("ExpeditionsClose").IsActive());
+    Tap("ExpeditionsMenuButton");
+    RunFrames(3);
+    EXPECT_THAT(open(), IsEmpty());
+    EXPECT_FALSE(NodeNamed("ExpeditionsClose").IsActive());
+
+    Tap("ExpeditionsMenuButton");
+    RunFrames(3);
+    Tap("VillageMenuButton");
+    RunFrames(3);
+    EXPECT_THAT(open(), ElementsAre("OverworldDizadirorStatusHUD"));
+    EXPECT_FALSE(NodeNamed("ExpeditionsClose").IsActive());
+    EXPECT_TRUE(NodeNamed("VillageClose").IsActive());
+
+    // Closed some other way: the next press opens it again.
+    loader.RemoveSceneAsync("OverworldDizadirorStatusHUD");
+    RunFrames(2);
+    Tap("VillageMenuButton");
+    RunFrames(3);
+    EXPECT_THAT(open(), ElementsAre("OverworldDizadirorStatusHUD"));
+}
+
+// The start button says what is missing, and the slots stay packed as explorers are taken off.
+TEST_F(OverworldStatusTest, TheStartPanelPacksItsSlotsAndSaysWhatIsMissing) {
+    ExpeditionStartPanel& panel = OpenStartPanel("STORY_FOG");
+    EXPECT_EQ(StartButtonText(), "Missing Items");
+    Give("ITEM_NECTAR", 5);
+    panel.UpdateStartButton();
+    EXPECT_EQ(StartButtonText(), "No Bees Assigned");
+
+    for (const char* bee : {"BEE_EXPLORER_01", "BEE_EXPLORER_02", "BEE_EXPLORER_03"})
+        Tap(fmt::format("Explorer {}", bee));
+    EXPECT_THAT(panel.ExpeditionBees(), ElementsAre("BEE_EXPLORER_01", "BEE_EXPLORER_02", "BEE_EXPLORER_03"));
+    EXPECT_EQ(StartButtonText(), "Send Out");
+    Tap("Assigned BEE_EXPLORER_02");
+    RunFrames(2);
+    EXPECT_THAT(Slots(), ElementsAre("Assigned BEE_EXPLORER_01", "Assigned BEE_EXPLORER_03", "-", "-", "-"));
+    EXPECT_EQ(panel.CurrentArrowIndex(), 2);
+    EXPECT_THAT(panel.ExpeditionBees(), ElementsAre("BEE_EXPLORER_01", "BEE_EXPLORER_03"));
+
+    // Five slots, and no sixth explorer.
+    for (const char* bee : {"BEE_EXPLORER_02", "BEE_EXPLORER_04", "BEE_EXPLORER_05", "BEE_EXPLORER_06"})
+        Tap(fmt::format("Explorer {}", bee));
+    EXPECT_EQ(panel.ExpeditionBees().size(), 5u);
+    EXPECT_EQ(NodeNamed("Explorer BEE_EXPLORER_06").Get<BeeExpeditionPortraitDisplay>()->IsAssigned(), false);
+    for (const char* bee : {"BEE_EXPLORER_02", "BEE_EXPLORER_04", "BEE_EXPLORER_05"})
+        Tap(fmt::format("Explorer {}", bee));
+    EXPECT_THAT(panel.ExpeditionBees(), ElementsAre("BEE_EXPLORER_01", "BEE_EXPLORER_03"));
+
+    Tap("SendOutButton");
+    RunFrames(2);
+    EXPECT_TRUE(Expeditions().AllExpeditions().at("STORY_FOG")->IsInProgress());
+    EXPECT_THAT(Expeditions().AllExpeditions().at("STORY_FOG")->AssignedBees(),
+                ElementsAre("BEE_EXPLORER_01", "BEE_EXPLORER_03"));
+    EXPECT_EQ(Held("ITEM_NECTAR"), 0);
+}
+
+TEST_F(OverworldStatusTest, TheStartPanelSaysSoWhenEveryExplorerIsAway) {
+    OpenMeadow();
+    Give("ITEM_NECTAR", 5);
+    SendOut("STORY_MEADOW", Explorers(5));
+    ExpeditionStartPanel& panel = OpenStartPanel("STORY_FOG");
+    EXPECT_EQ(StartButtonText(), "No Bees Assigned");  // the sixth is free
+    // She leaves while the panel is open, and is greyed out there.
+    SendOut("SITE_GROVE", Explorers(1, 6));
+    RunFrames(1);
+    EXPECT_EQ(StartButtonText(), "No Available Bees");
+    Tap("Explorer BEE_EXPLORER_06");
+    EXPECT_THAT(panel.ExpeditionBees(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace Quillmere
