@@ -244,12 +244,14 @@ void BeeAI::ChangeBeeSubAction(const std::string& subAction) {
 
 void BeeAI::IdleActionItemForage() {
     _gridView->RemoveBeeLocation(BeeID());
+    // A pastime starts afresh: the time spent on her last task would cut its opening clip.
     _actionSecondsElapsed = 0;
     TravelDuration = _durations->IdleForage_TravelToTargetDuration;
     PerformDuration = _durations->IdleForage_PerformActionDuration;
     ReturnDuration = _durations->IdleForage_ReturnFromTargetDuration;
+    // Off past the garden's left edge, and home to the hive itself.
     PositionToTravelTo = {-10, 0};
-    PositionToReturnTo = _inWorldHiveView->FrontDoorWorldPosition();
+    PositionToReturnTo = _inWorldHiveView->GetNode().Position();
     ActionLoops = 1;
     const BeeAnimations& clips = *_beeAnimations;
     SetAnimationDataForAction({&clips.ForageStart, &clips.ForageTravel, &clips.ForagePerform,
