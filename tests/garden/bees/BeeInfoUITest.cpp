@@ -1,5 +1,6 @@
 #include "garden/bees/view/BeeInfoUI.h"
 #include "garden/plants/view/NewFlowerDiscoveredPanel.h"
+#include "shell/widgets/BeePortraitDisplay.h"
 #include "support/GardenTest.h"
 
 namespace Quillmere {
@@ -32,6 +33,22 @@ TEST_F(BeePanels, EachSelectionShowsFiveRanksOfThatBeeAndHerRoleWithoutABonusAtR
               Services().dataStore.BeeData().Get(BEATRICE).FullName);
     EXPECT_FALSE(NodeNamed("BeeBonus").IsActive());
     EXPECT_EQ(std::ssize(NodeNamed("BeeRoster").Children()), 3);
+}
+
+// A bee who joins while the panel is open takes one place in the roster at the next selection, and no one
+// else is listed twice.
+TEST_F(BeePanels, ABeeWhoJoinsWhileThePanelIsOpenIsListedOnce) {
+    Launch();
+    BeeInfoUI& panel = OpenBeeInfo();
+    ASSERT_EQ(std::ssize(NodeNamed("BeeRoster").Children()), 1);
+    Services().inventory.AddAmount("BEE_GARDENER_02", 1);
+    if (ShownDialog()) AnswerDialog();
+    panel.SelectBee(BEATRICE);
+    RunFrames(2);
+    std::vector<std::string> listed;
+    for (const Node* portrait : NodeNamed("BeeRoster").Children())
+        listed.push_back(portrait->Get<BeePortraitDisplay>()->GetBee()->EntityID());
+    EXPECT_THAT(listed, testing::ElementsAre(BEATRICE, "BEE_GARDENER_02"));
 }
 
 TEST_F(BeePanels, TheDiscoveryBannerWaitsBeyondTheRightEdgeAndNamesTheFlower) {

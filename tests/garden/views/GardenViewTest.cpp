@@ -277,5 +277,18 @@ TEST_F(StillBeeTest, PlansAFlightAlreadyUnderWay) {
     }
 }
 
+// A forage takes her off past the garden's left edge and home to the hive itself, not to its door.
+TEST_F(StillBeeTest, ForagesOffTheGardenAndComesHomeToTheHive) {
+    Launch();
+    RunFrames(2);
+    BeeAI& bee = BeeOf(BEATRICE);
+    bee.IdleActionItemForage();
+    EXPECT_EQ(bee.CurrIdleAction(), BeeAI::IdleAction::IdleForage);
+    EXPECT_EQ(bee.PositionToTravelTo, glm::vec2(-10, 0));
+    EXPECT_EQ(bee.PositionToReturnTo, ComponentOf<SpriteRenderer>("Hive").GetNode().Position());
+    EXPECT_EQ(std::tuple(bee.TravelDuration, bee.PerformDuration, bee.ReturnDuration),
+              std::tuple(2.0f, 3.0f, 3.0f));
+}
+
 }  // namespace
 }  // namespace Quillmere

@@ -74,5 +74,28 @@ TEST_F(ToolsHUD, LeavingTheGardenTakesTheSeedButtonAndItsCloseMarkAlong) {
     EXPECT_TRUE(Services().sceneLoader.IsSceneLoaded("ItemPalette"));
 }
 
+// The palette takes the inventory button's place and the call for seeds while it is open; a second press on
+// the seed button closes it and gives both back.
+TEST_F(ToolsHUD, TheOpenPaletteStandsInForTheInventoryButtonAndTheCallForSeeds) {
+    WriteSave(SaveWith(3));
+    Launch();
+    Services().inventory.AddAmount("FLOWER_DAISY", 2);
+    ASSERT_EQ(SeedBadge(), AttentionLevel::High);
+    ASSERT_TRUE(Shown("InventoryButton"));
+
+    Tap("SeedButton");
+    RunFrames(2);
+    ASSERT_TRUE(Services().sceneLoader.IsSceneLoaded("ItemPalette"));
+    EXPECT_FALSE(Shown("InventoryButton"));
+    EXPECT_EQ(SeedBadge(), AttentionLevel::None);
+
+    Tap("SeedButton");
+    RunFrames(2);
+    EXPECT_FALSE(Services().sceneLoader.IsSceneLoaded("ItemPalette"));
+    EXPECT_TRUE(Shown("InventoryButton"));
+    EXPECT_FALSE(NodeNamed("SeedClose").IsActive());
+    EXPECT_EQ(SeedBadge(), AttentionLevel::High);
+}
+
 }  // namespace
 }  // namespace Quillmere

@@ -4,6 +4,7 @@
 #include "engine/animation/Skeleton.h"
 #include "engine/base/Error.h"
 #include "engine/platform/Random.h"
+#include "engine/scene/SceneManager.h"
 #include "garden/bees/Bee.h"
 #include "garden/bees/BeeActionsDurations.h"
 #include "garden/bees/BeeAnimations.h"
@@ -12,7 +13,9 @@
 #include "garden/grid/view/GridView.h"
 #include "garden/plants/Flower.h"
 #include "world/expeditions/Expedition.h"
+#include "world/expeditions/view/ExpeditionViewMarker.h"
 #include "world/overworld/view/InWorldHiveView.h"
+#include "world/overworld/view/OverworldView.h"
 
 namespace Quillmere {
 
@@ -88,7 +91,7 @@ void BeeAI::CheckToChangeBeeAI() {
             const float total = static_cast<float>(expedition->Duration());
             _actionSecondsElapsed = elapsed;
             StartingPosition = PositionToReturnTo = _inWorldHiveView->GetNode().Position();
-            PositionToTravelTo = {};
+            PositionToTravelTo = GetExpeditionSitePosition(*expedition);
             SetSubActionsDurations(total, 0.4f * total, total - 0.8f * total);
             const BeeAnimations& clips = *_beeAnimations;
             SetAnimationDataForAction({&clips.ExpeditionStart, &clips.ExpeditionTravel,
@@ -117,6 +120,28 @@ void BeeAI::CheckToChangeBeeAI() {
         case BeeManager::TaskType::Tree: BeeIsBusy = true; return;
         case BeeManager::TaskType::Mine: return;
     }
+}
+
+glm::vec2 BeeAI::ExpeditionSiteOffset(int place) {
+    switch (place) {
+        case 1: return {0, -0.3f};
+        case 2: return {0, 0.3f};
+        case 3: return {0.3f, 0};
+        case 4: return {-0.3f, 0};
+        default: return {};
+    }
+}
+
+glm::vec2 BeeAI::GetExpeditionSitePosition(const Expedition& expedition) const {
+    // Only the map shows where an expedition went; anywhere else she heads for the middle of the scene.
+    const OverworldView* overworld = GetEngine().Scenes().Find<OverworldView>();
+    if (!overworld) return {};
+    const auto marker = overworld->ExpeditionMarkers().find(expedition.ExpeditionID());
+    if (marker == overworld->ExpeditionMarkers().end() || !marker->second) return {};
+    const std::vector<std::string>& bees = expedition.AssignedBees();
+    const auto place = std::ranges::find(bees, BeeID());
+    return marker->second->GetNode().Position() +
+           ExpeditionSiteOffset(place == bees.end() ? 0 : static_cast<int>(place - bees.begin()));
 }
 
 void BeeAI::PlanFlowerAction(DesiredAction action, float travel) {
@@ -244,12 +269,14 @@ void BeeAI::ChangeBeeSubAction(const std::string& subAction) {
 
 void BeeAI::IdleActionItemForage() {
     _gridView->RemoveBeeLocation(BeeID());
+    // A pastime starts afresh: the time spent on her last task would cut its opening clip.
     _actionSecondsElapsed = 0;
     TravelDuration = _durations->IdleForage_TravelToTargetDuration;
     PerformDuration = _durations->IdleForage_PerformActionDuration;
     ReturnDuration = _durations->IdleForage_ReturnFromTargetDuration;
+    // Off past the garden's left edge, and home to the hive itself.
     PositionToTravelTo = {-10, 0};
-    PositionToReturnTo = _inWorldHiveView->FrontDoorWorldPosition();
+    PositionToReturnTo = _inWorldHiveView->GetNode().Position();
     ActionLoops = 1;
     const BeeAnimations& clips = *_beeAnimations;
     SetAnimationDataForAction({&clips.ForageStart, &clips.ForageTravel, &clips.ForagePerform,

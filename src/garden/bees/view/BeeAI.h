@@ -7,6 +7,7 @@ namespace Quillmere {
 
 class BeeManager;
 class BeeView;
+class Expedition;
 class GridView;
 class InWorldHiveView;
 class Random;
@@ -68,6 +69,9 @@ private:
     Routine ResumeAfterTwoFrames();
     Routine ForageCooldown();
     void PlanFlowerAction(DesiredAction action, float travel);
+    // Where the bee in that place of an expedition's list waits at its marker: the first five stand round it.
+    static glm::vec2 ExpeditionSiteOffset(int place);
+    glm::vec2 GetExpeditionSitePosition(const Expedition& expedition) const;
     void SetSubActionsDurations(float total, float travel, float perform);
     void SetAnimationDataForAction(const std::vector<std::string>* const (&pool)[6]);
     const std::string& BeeID() const;

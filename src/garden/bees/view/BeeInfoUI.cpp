@@ -95,6 +95,8 @@ void BeeInfoUI::ClosePanel() {
 void BeeInfoUI::BuildPortraitRow() {
     const BeeManager::Bees& bees = _beeManager->BeesCollection();
     if (std::ssize(_beeSelectionContent->Children()) != std::ssize(bees)) {
+        // A bee who joined while the panel was open: the roster is laid again, not added to.
+        _beeSelectionContent->DestroyAllChildren();
         for (const auto& [id, bee] : bees) {
             BeePortraitDisplay& portrait = _beePortraitFactory->Create(*bee, *_assetLoader);
             portrait.GetNode().SetParent(*_beeSelectionContent);
@@ -102,6 +104,7 @@ void BeeInfoUI::BuildPortraitRow() {
         }
     }
     for (BeePortraitDisplay* portrait : _beeSelectionContent->FindAll<BeePortraitDisplay>()) {
+        if (portrait->GetNode().IsDying()) continue;
         const std::string& id = portrait->GetBee()->EntityID();
         const bool isSelected = id == _currentlySelectedBeeID;
         portrait->SetDisplayAsFocus(isSelected);
