@@ -2,6 +2,7 @@
 #include "engine/tween/Tweens.h"
 #include "hud/status/view/StatusEntry.h"
 #include "hud/status/view/StatusHUDSceneAssistant.h"
+#include "shell/widgets/Tooltip.h"
 #include "support/GameTest.h"
 
 namespace Quillmere {
@@ -163,6 +164,25 @@ TEST_F(StatusHUD, EnergyAboveItsCapStandsOut) {
     Services().inventory.RemoveAmount("ITEM_ENERGY", 5);
     EXPECT_EQ(amount.GetText(), "100/100");
     EXPECT_EQ(amount.GetColor(), StatusEntry::AMOUNT_COLOUR);
+}
+
+TEST_F(StatusHUD, TheBeeCountsTooltipHangsBelowItLikeTheOtherCountersOnASmallScreen) {
+    engine.SetScreen({.size = {1280, 720}});
+    WriteSave(SaveWith(3));
+    Launch();
+    // From the counter down to the bottom edge of its tooltip, in screen pixels.
+    const auto gapUnder = [this](std::string_view counter) {
+        Tap(counter);
+        RunFrames(3);
+        const Node& tooltip = engine.Scenes().Find<Tooltip>()->GetNode();
+        const float bottom =
+            tooltip.Position().y - tooltip.Size().y * tooltip.FindAbove<Canvas>()->ScaleFactor() / 2;
+        const float gap = Named(counter).Position().y - bottom;
+        Services().sceneLoader.RemoveSceneAsync(Tooltip::SCENE_NAME);
+        RunFrames(2);
+        return gap;
+    };
+    EXPECT_NEAR(gapUnder("BeeCounter"), gapUnder("NectarCounter"), 1.0f);
 }
 
 TEST_F(StatusHUD, TheExperienceBarStaysOutUntilFourSecondsAfterTheLastGain) {

@@ -2,6 +2,7 @@
 
 #include "core/data/DataStore.h"
 #include "core/items/Inventory.h"
+#include "engine/Engine.h"
 #include "shell/assets/AssetLoader.h"
 #include "shell/scenes/SceneLoader.h"
 #include "world/friends/ForestFriendManager.h"
@@ -94,13 +95,15 @@ void InventoryItemView::OnButtonClick() {
         _giftItemTooltipFactory->Create(_itemID, *_forestFriendID);
         return;
     }
-    // The item's guide, where this build of the game has one.
-    if (!_sceneLoader->IsSceneRegistered(GUIDE_TOOLTIP_SCENE)) {
-        GetLog().Warning("{} has no scene to open.", GUIDE_TOOLTIP_SCENE);
-        return;
-    }
     if (_sceneLoader->IsSceneLoaded(GUIDE_TOOLTIP_SCENE)) _sceneLoader->RemoveSceneAsync(GUIDE_TOOLTIP_SCENE);
-    _sceneLoader->AddSceneAsync(GUIDE_TOOLTIP_SCENE);
+    _sceneLoader->AddSceneAsync(GUIDE_TOOLTIP_SCENE, Bind([this](bool success) {
+                                    if (success) SetUpGuideTooltip();
+                                }));
+}
+
+void InventoryItemView::SetUpGuideTooltip() {
+    Scene* scene = GetEngine().Scenes().FindScene(GUIDE_TOOLTIP_SCENE);
+    if (GuideTooltip* guide = scene ? scene->Root().Find<GuideTooltip>() : nullptr) guide->Setup(_itemID);
 }
 
 }  // namespace Quillmere

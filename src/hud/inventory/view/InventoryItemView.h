@@ -8,6 +8,7 @@
 #include "hud/inventory/view/GiftItemTooltip.h"
 #include "shell/assets/AssetLoader.h"
 #include "shell/assets/Lookups.h"
+#include "shell/widgets/GuideTooltip.h"
 
 namespace Quillmere {
 
@@ -20,7 +21,7 @@ class SceneLoader;
 // a heart if the friend is known to love it. A tap offers it as a gift there, and explains it elsewhere.
 class InventoryItemView final : public Component {
 public:
-    static constexpr const char* GUIDE_TOOLTIP_SCENE = "GuideTooltipScene";
+    static constexpr const char* GUIDE_TOOLTIP_SCENE = GuideTooltip::SCENE_NAME;
 
     class Factory : public TemplateFactory<InventoryItemView> {
     public:
@@ -47,6 +48,7 @@ private:
     void ReadFields(Fields& fields) override;
     void Start() override;
     bool IsInForestFriendScene() const;
+    void SetUpGuideTooltip();
 
     const Inventory* _inventory = nullptr;
     const DataStore* _dataStore = nullptr;

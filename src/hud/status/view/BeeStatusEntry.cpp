@@ -3,6 +3,7 @@
 #include "core/lifecycle/GameCore.h"
 #include "engine/Engine.h"
 #include "engine/scene/Fields.h"
+#include "engine/ui/Canvas.h"
 #include "garden/bees/BeeData.h"
 #include "garden/bees/BeeManager.h"
 #include "shell/scenes/SceneCollection.h"
@@ -64,12 +65,14 @@ void BeeStatusEntry::SetUpTooltip(glm::vec2 anchor) {
     Tooltip* tooltip = scene ? scene->Root().Find<Tooltip>() : nullptr;
     if (!tooltip) return;
     const std::string job = CountedJob();
+    const Canvas* canvas = GetNode().FindAbove<Canvas>();
+    const float scale = canvas ? canvas->ScaleFactor() : 1.0f;
     tooltip->Setup(
         "Available Bees",
         fmt::format("This shows the {0} bees for this area that are currently free, and the total {0} "
                     "Bees you have.",
                     job),
-        anchor, {0, TOOLTIP_DROP});
+        anchor, {0, TOOLTIP_DROP * scale});
 }
 
 }  // namespace Quillmere

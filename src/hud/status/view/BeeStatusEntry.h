@@ -12,7 +12,9 @@ class SceneLoader;
 // How many of this place's bees are free, out of all of them. A tap explains the count.
 class BeeStatusEntry final : public Component {
 public:
-    static constexpr float TOOLTIP_DROP = -380;  // screen pixels below the counter, whatever the canvas scale
+    // Design pixels below the counter. It is scaled with the canvas like the other counters' tooltips:
+    // unscaled, it put the tooltip half a small window's height below the count.
+    static constexpr float TOOLTIP_DROP = -380;
 
     void Init(SceneLoader& sceneLoader, BeeManager& beeManager, GameCore& gameCore) {
         _sceneLoader = &sceneLoader;

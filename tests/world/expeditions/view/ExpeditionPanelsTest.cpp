@@ -1,6 +1,8 @@
 #include "core/items/Inventory.h"
 #include "engine/scene/SceneManager.h"
+#include "hud/feedback/view/ItemFeedbackElement.h"
 #include "shell/scenes/SceneLoader.h"
+#include "shell/scenes/ViewContextManager.h"
 #include "support/WithWorld.h"
 #include "world/expeditions/view/CollectExpeditionCompleteRewards.h"
 #include "world/expeditions/view/ExpeditionCompletePanel.h"
@@ -61,6 +63,23 @@ TEST_F(ExpeditionPanelsTest, TheCollectButtonSlidesInWhileAResultWaitsAndOpensTh
     RunSeconds(0.5);
     EXPECT_FALSE(button.AnyExpeditionsComplete());
     EXPECT_FLOAT_EQ(CollectButtonX(), hidden);
+}
+
+// Each reward is paid from its portrait on the clipboard, so it rises from there as the panel closes.
+TEST_F(ExpeditionPanelsTest, TheRewardsOfACollectedResultRiseFromTheirPortraits) {
+    Explore("SITE_GROVE", 2);
+    RunSeconds(0.5);
+    Services().expeditionManager.DisplayNextExpeditionCompleteUI();
+    RunFrames(3);
+    auto* panel = engine.Scenes().Find<ExpeditionCompletePanel>();
+    ASSERT_NE(panel, nullptr);
+    const std::optional<ViewContext> slot = Services().viewContextManager.TryGetContext("ExpeditonReward_0");
+    ASSERT_TRUE(slot);
+    panel->ExpeditionCompleteButtonClick();
+    RunSeconds(0.1);
+    const auto rising = engine.Scenes().FindNode("FeedbackFlights")->FindAll<ItemFeedbackElement>();
+    ASSERT_EQ(rising.size(), 1u);
+    EXPECT_EQ(rising[0]->GetNode().Position().x, slot->FeedbackPosition.x);
 }
 
 // Under half a minute a hurry is free: nothing is taken, and nothing is logged as spent.

@@ -3,6 +3,7 @@
 #include "hud/inventory/view/InventoryMenu.h"
 #include "shell/dialogs/ModalDialogManager.h"
 #include "shell/scenes/HudManager.h"
+#include "shell/widgets/GuideTooltip.h"
 #include "support/WithFriends.h"
 #include "world/friends/ForestFriendManager.h"
 #include "world/friends/view/AnimationHeart.h"
@@ -226,6 +227,13 @@ TEST_F(ForestFriendHome, TheInventoryOffersGiftsAtHomeAndEverythingElsewhere) {
     EXPECT_THAT(menu->ShownItems(), testing::ElementsAre("ITEM_HUSK", "ITEM_PEAR", "ITEM_PEBBLE"));
     EXPECT_FALSE(NodeNamed("GiftsTab").IsActive());
     EXPECT_EQ(NodeNamed("InventoryMenu").FindNode("MenuTitle")->Get<Text>()->GetText(), "All Items");
+    // Away from a home a tap explains the item instead.
+    Tap("Item ITEM_PEAR");
+    RunFrames(3);
+    ASSERT_NE(Find<GuideTooltip>(), nullptr);
+    EXPECT_EQ(Find<GuideTooltip>()->ItemID(), "ITEM_PEAR");
+    EXPECT_EQ(Find<GiftItemTooltip>(), nullptr);
+    Services().sceneLoader.RemoveSceneAsync(GuideTooltip::SCENE_NAME);
     Services().sceneLoader.RemoveSceneAsync(INVENTORY_MENU_SCENE_NAME);
     RunFrames(2);
 
