@@ -19,6 +19,7 @@ constexpr double MAX_SECONDS = 1e9;
 // How many of the monkey's last moves a failure shows.
 constexpr std::size_t MONKEY_MEMORY = 30;
 constexpr int SETTLE_TAPS = 40;
+constexpr std::string_view INPUT_BLOCKER = "InputBlocker";
 // What a player taps to leave a cutscene, dialog or panel, the likeliest first, and last the way home.
 constexpr std::array WAYS_OUT = {"name:CloseButton",  "name:SkipButton",     "text:\"Skip\"",
                                  "text:\"Continue\"", "name:ContinueButton", "text:\"OK\"",
@@ -316,14 +317,17 @@ void Interpreter::RunMonkey(Command& command, Answer& answer) {
     answer["moves"] = count;
 }
 
-// A point on the screen where a finger meets nothing.
+// A point on the screen where a finger meets nothing, or the blocker beside a panel or tooltip.
 std::optional<glm::vec2> Interpreter::Untouched() {
     constexpr int STEPS = 16;
     const Rect screen = _play.GetEngine().GetScreen().Bounds();
     for (int row = 1; row < STEPS; ++row) {
         for (int column = 1; column < STEPS; ++column) {
             const glm::vec2 point = screen.At(glm::vec2(column, row) / static_cast<float>(STEPS));
-            if (!_play.GetEngine().Pointers().HitTest(point)) return point;
+            const Node* hit = _play.GetEngine().Pointers().HitTest(point);
+            const Node* blocker = hit;
+            while (blocker && blocker->Name() != INPUT_BLOCKER) blocker = blocker->Parent();
+            if (!hit || blocker) return point;
         }
     }
     return std::nullopt;
@@ -369,7 +373,7 @@ void Interpreter::Settle(Command&, Answer& answer) {
             throw Error("Nothing leads back to the garden from {} under {}.", sight.CurrentScene(),
                         ToText(Answer(overlays)));
         }
-        // A tooltip closes at a touch beside it.
+        // A tooltip closes at a touch beside it, on its blocker.
         Command tap(beside ? fmt::format("at:{},{}", beside->x, beside->y) : std::string(*way));
         Answer ignored;
         Tap(tap, ignored);
