@@ -23,6 +23,8 @@ namespace {
 
 // Start-up takes a few seconds of frames at most; a minute is a hang.
 constexpr int PATIENCE = 60 * 60;
+// After it, the views that the save made play for half a second.
+constexpr int AFTERWARDS = 30;
 
 [[noreturn]] void Finding(std::string_view what) {
     std::cerr << "fuzz_save: " << what << '\n';
@@ -45,10 +47,11 @@ public:
     std::string Run() {
         for (int frame = 0; frame < PATIENCE; ++frame) {
             for (const char* scene : {ModalDialogType::Error, "GardenScene", "CutsceneScene"}) {
-                if (_engine.Scenes().FindScene(scene)) return scene;
+                if (!_engine.Scenes().FindScene(scene)) continue;
+                RunFrames(AFTERWARDS);
+                return scene;
             }
-            _device.clock.Advance(SimulatedPlatform::FRAME);
-            _engine.RunFrame(static_cast<float>(TotalSeconds(SimulatedPlatform::FRAME)));
+            RunFrames(1);
         }
         Finding("the start ended nowhere");
     }
@@ -63,6 +66,13 @@ public:
     bool IsNewGame() const { return _isNewGame; }
 
 private:
+    void RunFrames(int count) {
+        for (int i = 0; i < count; ++i) {
+            _device.clock.Advance(SimulatedPlatform::FRAME);
+            _engine.RunFrame(static_cast<float>(TotalSeconds(SimulatedPlatform::FRAME)));
+        }
+    }
+
     static inline DiskFolder _built{AssetsFolderPath()};
     static inline SdlCodecs _codecs;
 
