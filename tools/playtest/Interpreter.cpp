@@ -367,9 +367,12 @@ void Interpreter::Settle(Command&, Answer& answer) {
                 return target.isEnabled && target.target == way;
             });
         };
-        const auto way = std::ranges::find_if(WAYS_OUT, isOpen);
-        const std::optional<glm::vec2> beside = way == WAYS_OUT.end() ? Untouched() : std::nullopt;
-        if (way == WAYS_OUT.end() && (taps == SETTLE_TAPS || !beside)) {
+        std::vector<std::string_view> ways(WAYS_OUT.begin(), WAYS_OUT.end());
+        // The hive on the map leads home too.
+        if (sight.CurrentScene() == "OverworldScene") ways.push_back("name:Hive");
+        const auto way = std::ranges::find_if(ways, isOpen);
+        const std::optional<glm::vec2> beside = way == ways.end() ? Untouched() : std::nullopt;
+        if (way == ways.end() && (taps == SETTLE_TAPS || !beside)) {
             throw Error("Nothing leads back to the garden from {} under {}.", sight.CurrentScene(),
                         ToText(Answer(overlays)));
         }
