@@ -20,6 +20,7 @@ constexpr double MAX_SECONDS = 1e9;
 constexpr std::size_t MONKEY_MEMORY = 30;
 constexpr int SETTLE_TAPS = 40;
 constexpr std::string_view INPUT_BLOCKER = "InputBlocker";
+constexpr std::string_view MAP_HIVE = "name:Hive";
 // What a player taps to leave a cutscene, dialog or panel, the likeliest first, and last the way home.
 constexpr std::array WAYS_OUT = {"name:CloseButton",  "name:SkipButton",     "text:\"Skip\"",
                                  "text:\"Continue\"", "name:ContinueButton", "text:\"OK\"",
@@ -368,9 +369,20 @@ void Interpreter::Settle(Command&, Answer& answer) {
             });
         };
         std::vector<std::string_view> ways(WAYS_OUT.begin(), WAYS_OUT.end());
-        // The hive on the map leads home too.
-        if (sight.CurrentScene() == "OverworldScene") ways.push_back("name:Hive");
+        // The hive on the map leads home too, once the map is dragged to show it.
+        const bool isOnMap = sight.CurrentScene() == "OverworldScene";
+        if (isOnMap) ways.push_back(MAP_HIVE);
         const auto way = std::ranges::find_if(ways, isOpen);
+        if (way == ways.end() && isOnMap && sight.Seek(MAP_HIVE)) {
+            const glm::vec2 centre = _play.GetEngine().GetScreen().Bounds().Centre();
+            const glm::vec2 towards =
+                glm::clamp(centre - *sight.Seek(MAP_HIVE), -centre / 2.0f, centre / 2.0f);
+            Command drag(fmt::format("at:{},{} at:{},{}", centre.x, centre.y, centre.x + towards.x,
+                                     centre.y + towards.y));
+            Answer ignored;
+            Drag(drag, ignored);
+            continue;
+        }
         const std::optional<glm::vec2> beside = way == ways.end() ? Untouched() : std::nullopt;
         if (way == ways.end() && (taps == SETTLE_TAPS || !beside)) {
             throw Error("Nothing leads back to the garden from {} under {}.", sight.CurrentScene(),
