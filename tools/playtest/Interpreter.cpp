@@ -1,11 +1,13 @@
 #include "Interpreter.h"
 
+#include <deque>
 #include <fstream>
 #include <iostream>
 
 #include "Sight.h"
 #include "core/time/DateTimeExtensions.h"
 #include "engine/input/PointerRouter.h"
+#include "engine/scene/SceneManager.h"
 
 namespace Quillmere {
 namespace {
@@ -14,6 +16,15 @@ constexpr int TAP_FRAMES = 3;
 constexpr int DRAG_STEPS = 12;
 constexpr std::size_t MAX_INCLUDE_DEPTH = 16;
 constexpr double MAX_SECONDS = 1e9;
+// How many of the monkey's last moves a failure shows.
+constexpr std::size_t MONKEY_MEMORY = 30;
+constexpr int SETTLE_TAPS = 40;
+constexpr std::string_view INPUT_BLOCKER = "InputBlocker";
+constexpr std::string_view MAP_HIVE = "name:Hive";
+// What a player taps to leave a cutscene, dialog or panel, the likeliest first, and last the way home.
+constexpr std::array WAYS_OUT = {"name:CloseButton",  "name:SkipButton",     "text:\"Skip\"",
+                                 "text:\"Continue\"", "name:ContinueButton", "text:\"OK\"",
+                                 "text:\"No\"",       "text:\"Cancel\"",     "name:NavGardenButton"};
 
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
@@ -47,9 +58,10 @@ void Check(const Condition& condition) {
 }  // namespace
 
 Interpreter::Interpreter(Playthrough& play)
-    : _play(play), _exceptions(play.OnException.Subscribe([this](const std::string& text) {
-          _uncheckedExceptions.push_back(text);
-      })) {}
+    : _play(play),
+      _monkey(play.Seed()),
+      _exceptions(play.OnException.Subscribe(
+          [this](const std::string& text) { _uncheckedExceptions.push_back(text); })) {}
 
 void Interpreter::RunScript(const std::filesystem::path& script) {
     if (_scripts.size() == MAX_INCLUDE_DEPTH) throw Error("A script includes itself.");
@@ -98,6 +110,8 @@ Answer Interpreter::Execute(std::string_view line) try {
         {"until", &Interpreter::Until},
         {"tolerate", &Interpreter::Tolerate},
         {"include", &Interpreter::Include},
+        {"monkey", &Interpreter::RunMonkey},
+        {"settle", &Interpreter::Settle},
     };
 
     Command command(line);
@@ -281,6 +295,105 @@ void Interpreter::Tolerate(Command& command, Answer&) {
 
 void Interpreter::Include(Command& command, Answer&) {
     RunScript(Resolve(command.Text()));
+}
+
+// Stops at the first move that fails or raises an exception that the script does not tolerate, and gives
+// the moves before it as lines of script.
+void Interpreter::RunMonkey(Command& command, Answer& answer) {
+    const int count = command.Number<int>();
+    std::deque<std::string> recent;
+    for (int move = 1; move <= count; ++move) {
+        for (const std::string& line :
+             _monkey.NextMove(Sight(_play), _play.GetEngine().GetScreen().Bounds())) {
+            recent.push_back(line);
+            if (recent.size() > MONKEY_MEMORY) recent.pop_front();
+            Answer step = Execute(line);
+            if (const auto surprise = TakeSurprise()) step = Failure("Exception in the game: " + *surprise);
+            if (step["ok"]) continue;
+            const std::string lines = fmt::to_string(fmt::join(recent, "\n"));
+            throw Error("Move {} of {}: {}\nThe last lines:\n{}", move, count,
+                        step["error"].get<std::string>(), lines);
+        }
+    }
+    answer["moves"] = count;
+}
+
+// A point on the screen where a finger meets nothing, or the blocker beside a panel or tooltip.
+std::optional<glm::vec2> Interpreter::Untouched() {
+    constexpr int STEPS = 16;
+    const Rect screen = _play.GetEngine().GetScreen().Bounds();
+    for (int row = 1; row < STEPS; ++row) {
+        for (int column = 1; column < STEPS; ++column) {
+            const glm::vec2 point = screen.At(glm::vec2(column, row) / static_cast<float>(STEPS));
+            const Node* hit = _play.GetEngine().Pointers().HitTest(point);
+            const Node* blocker = hit;
+            while (blocker && blocker->Name() != INPUT_BLOCKER) blocker = blocker->Parent();
+            if (!hit || blocker) return point;
+        }
+    }
+    return std::nullopt;
+}
+
+// Taps the way out of whatever is open, a second apart, until the garden is up with its HUD and nothing
+// over it. Fails when no way out is left to tap.
+void Interpreter::Settle(Command&, Answer& answer) {
+    for (int taps = 0; taps <= SETTLE_TAPS; ++taps) {
+        _play.RunSeconds(1);
+        const Sight sight(_play);
+        const SceneInfo* current = _play.Services().sceneLoader.CurrentScene();
+        const std::vector<std::string> overlays = sight.Overlays();
+        // A panel that has closed itself may leave its scene loaded, and empty. One that is open shows a
+        // word.
+        const auto isShowing = [&](const std::string& overlay) {
+            Scene* scene = _play.GetEngine().Scenes().FindScene(overlay);
+            const bool isHud = current && std::ranges::count(current->RequiredHudElements, overlay) > 0;
+            return !isHud && scene && std::ranges::any_of(sight.Labels(), [&](const Sight::Label& label) {
+                return label.node->IsWithin(scene->Root());
+            });
+        };
+        const bool isSettled = sight.CurrentScene() == "GardenScene" && current &&
+                               std::ranges::all_of(current->RequiredHudElements,
+                                                   [&](const std::string& hud) {
+                                                       return std::ranges::count(overlays, hud) > 0;
+                                                   }) &&
+                               std::ranges::none_of(overlays, isShowing);
+        if (isSettled) {
+            answer["taps"] = taps;
+            return;
+        }
+
+        const std::vector<Sight::Target> targets = sight.Targets();
+        const auto isOpen = [&](std::string_view way) {
+            return std::ranges::any_of(targets, [&](const Sight::Target& target) {
+                return target.isEnabled && target.target == way;
+            });
+        };
+        std::vector<std::string_view> ways(WAYS_OUT.begin(), WAYS_OUT.end());
+        // The hive on the map leads home too, once the map is dragged to show it.
+        const bool isOnMap = sight.CurrentScene() == "OverworldScene";
+        if (isOnMap) ways.push_back(MAP_HIVE);
+        const auto way = std::ranges::find_if(ways, isOpen);
+        if (way == ways.end() && isOnMap && sight.Seek(MAP_HIVE)) {
+            const glm::vec2 centre = _play.GetEngine().GetScreen().Bounds().Centre();
+            const glm::vec2 towards =
+                glm::clamp(centre - *sight.Seek(MAP_HIVE), -centre / 2.0f, centre / 2.0f);
+            Command drag(fmt::format("at:{},{} at:{},{}", centre.x, centre.y, centre.x + towards.x,
+                                     centre.y + towards.y));
+            Answer ignored;
+            Drag(drag, ignored);
+            continue;
+        }
+        const std::optional<glm::vec2> beside = way == ways.end() ? Untouched() : std::nullopt;
+        if (way == ways.end() && (taps == SETTLE_TAPS || !beside)) {
+            throw Error("Nothing leads back to the garden from {} under {}.", sight.CurrentScene(),
+                        ToText(Answer(overlays)));
+        }
+        // A tooltip closes at a touch beside it, on its blocker.
+        Command tap(beside ? fmt::format("at:{},{}", beside->x, beside->y) : std::string(*way));
+        Answer ignored;
+        Tap(tap, ignored);
+    }
+    throw Error("{} taps did not lead back to the garden.", SETTLE_TAPS);
 }
 
 }  // namespace Quillmere

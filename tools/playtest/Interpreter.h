@@ -3,6 +3,7 @@
 #include <istream>
 
 #include "Conditions.h"
+#include "Monkey.h"
 
 namespace Quillmere {
 
@@ -24,6 +25,7 @@ private:
     std::optional<std::string> TakeSurprise();
     std::filesystem::path Resolve(const std::string& file) const;
     void Touch(FingerInput::Phase phase, int finger, glm::vec2 point);
+    std::optional<glm::vec2> Untouched();
 
     void Wait(Command& command, Answer&);
     void Tap(Command& command, Answer&);
@@ -47,12 +49,15 @@ private:
     void Until(Command& command, Answer&);
     void Tolerate(Command& command, Answer&);
     void Include(Command& command, Answer&);
+    void RunMonkey(Command& command, Answer& answer);
+    void Settle(Command&, Answer& answer);
 
     Playthrough& _play;
     std::vector<std::filesystem::path> _scripts;  // those being run, the innermost last
     std::map<int, glm::vec2> _fingers;
     std::vector<std::string> _tolerated;
     std::vector<std::string> _uncheckedExceptions;
+    Monkey _monkey;
     Subscription _exceptions;
 };
 

@@ -53,6 +53,7 @@ public:
 
     void SaveScreenshot(const std::filesystem::path& file);
 
+    std::uint64_t Seed() const { return _options.seed; }
     Engine& GetEngine() { return _run->engine; }
     GlobalLogicInstaller& Services() { return _run->game.Services(); }
     SimulatedPlatform& Device() { return _device; }

@@ -88,13 +88,16 @@ std::vector<std::string> Sight::Overlays() const {
 }
 
 glm::vec2 Sight::Locate(std::string_view target) const {
-    const std::size_t colon = target.find(':');
-    if (colon == std::string_view::npos) throw Error("\"{}\" is not a target.", target);
-
-    const auto point = Find(target.substr(0, colon), Command::Unquote(target.substr(colon + 1)));
+    const auto point = Seek(target);
     if (!point || !_engine.GetScreen().Bounds().Contains(*point))
         throw Error("{} is not on the screen.", target);
     return *point;
+}
+
+std::optional<glm::vec2> Sight::Seek(std::string_view target) const {
+    const std::size_t colon = target.find(':');
+    if (colon == std::string_view::npos) throw Error("\"{}\" is not a target.", target);
+    return Find(target.substr(0, colon), Command::Unquote(target.substr(colon + 1)));
 }
 
 std::optional<glm::vec2> Sight::Find(std::string_view kind, const std::string& value) const {

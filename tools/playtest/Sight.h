@@ -30,6 +30,8 @@ public:
     // The point that text:, name:, context:, cell: or at: stands for. Throws when there is none on the
     // screen.
     glm::vec2 Locate(std::string_view target) const;
+    // Where it is, on the screen or off it.
+    std::optional<glm::vec2> Seek(std::string_view target) const;
 
 private:
     std::optional<glm::vec2> Find(std::string_view kind, const std::string& value) const;

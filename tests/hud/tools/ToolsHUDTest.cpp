@@ -33,6 +33,10 @@ TEST_F(ToolsHUD, TheSeedButtonComesAtLevelThreeAndCountsTheSeedsWhileTheGardenIs
     Services().inventory.AddAmount("ITEM_XP", 10);
     if (ShownDialog()) AnswerDialog();
     ASSERT_TRUE(Shown("SeedTools"));
+    // The tutorial's arrow points at the button through its view context.
+    const auto anchor = Services().viewContextManager.TryGetContext("PlaceFlowerUIButton");
+    ASSERT_TRUE(anchor);
+    EXPECT_TRUE(NodeNamed("SeedButton").WorldRect().Contains(anchor->Position));
     EXPECT_FALSE(Shown("SeedCountPlate"));
     EXPECT_EQ(SeedBadge(), AttentionLevel::None);
 
