@@ -22,9 +22,10 @@ constexpr int SETTLE_TAPS = 40;
 constexpr std::string_view INPUT_BLOCKER = "InputBlocker";
 constexpr std::string_view MAP_HIVE = "name:Hive";
 // What a player taps to leave a cutscene, dialog or panel, the likeliest first, and last the way home.
-constexpr std::array WAYS_OUT = {"name:CloseButton",  "name:SkipButton",     "text:\"Skip\"",
-                                 "text:\"Continue\"", "name:ContinueButton", "text:\"OK\"",
-                                 "text:\"No\"",       "text:\"Cancel\"",     "name:NavGardenButton"};
+constexpr std::array WAYS_OUT = {"name:CloseButton",    "name:BookCloseButton", "name:CraftingClose",
+                                 "name:SkipButton",     "text:\"Skip\"",        "text:\"Continue\"",
+                                 "name:ContinueButton", "text:\"OK\"",          "text:\"No\"",
+                                 "text:\"Cancel\"",     "name:NavGardenButton", "name:BackButton"};
 
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
