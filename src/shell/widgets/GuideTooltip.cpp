@@ -60,6 +60,12 @@ void GuideTooltip::OnCreate() {
     _locationImage->SetEnabled(false);
 }
 
+// The portrait that asked for the guide may have gone before the guide arrived, and then nobody sets it
+// up: an empty card whose travel button leads nowhere. It closes instead.
+void GuideTooltip::Start() {
+    if (_itemID.empty()) OnCloseRequested();
+}
+
 void GuideTooltip::ShowSprite(Handle<Image> image, const Sprite* sprite) {
     if (GetNode().IsDying() || !image) return;
     image->SetSprite(sprite);

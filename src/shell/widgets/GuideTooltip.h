@@ -68,6 +68,7 @@ public:
 private:
     void ReadFields(Fields& fields) override;
     void OnCreate() override;
+    void Start() override;
 
     void ShowStandardPanel();
     void ShowFlowerPanel();

@@ -18,13 +18,13 @@ struct Guide : WithHive<GardenTest> {
              "SourceIDs": ["FLOWER_DAISY"]})");
     }
 
+    // As a portrait does: the guide is set up as its scene arrives.
     GuideTooltip& Open(const std::string& itemID) {
-        Services().sceneLoader.AddSceneAsync(GuideTooltip::SCENE_NAME);
-        RunFrames(2);
-        GuideTooltip& guide = *engine.Scenes().Find<GuideTooltip>();
-        guide.Setup(itemID);
-        RunFrames(1);
-        return guide;
+        Services().sceneLoader.AddSceneAsync(GuideTooltip::SCENE_NAME, [this, itemID](bool) {
+            engine.Scenes().Find<GuideTooltip>()->Setup(itemID);
+        });
+        RunFrames(3);
+        return *engine.Scenes().Find<GuideTooltip>();
     }
     std::string Sentence() { return ComponentOf<Text>("GuideText").GetText(); }
 };
@@ -61,6 +61,15 @@ TEST_F(Guide, SaysWhereAnItemComesFromAndWhereTheTravelWouldGo) {
         guide.OnCloseRequested();
         RunFrames(2);
     }
+}
+
+TEST_F(Guide, AGuideThatNobodySetsUpClosesBeforeItCanBeTapped) {
+    WriteSave(SaveWith(6));
+    Launch();
+    Services().sceneLoader.AddSceneAsync(GuideTooltip::SCENE_NAME);
+    RunFrames(4);
+    EXPECT_FALSE(Services().sceneLoader.IsSceneLoaded(GuideTooltip::SCENE_NAME));
+    EXPECT_EQ(engine.Scenes().Find<GuideTooltip>(), nullptr);
 }
 
 TEST_F(Guide, AFlowerInTheGardenOrASeedInHandSendsThePlayerToTheGarden) {
