@@ -65,6 +65,7 @@ void ForestFriendFunctionGeneric::SetUp() {
     GetForestFriend();
     _forestFriendManager->CheckForLevelUp(_forestFriendID);
     Rebuild();
+    _forestFriendPanelButton->ShowFill(GetForestFriend());
     SetupActiveRequestPanel();
     if (!std::exchange(_isSetUp, true)) {
         Listen(_forestFriendManager->OnForestFriendRequestAdded,

@@ -61,6 +61,12 @@ void ForestFriendPanelButton::ForgetProfilePanel() {
     _hasProfilePanel = false;
 }
 
+void ForestFriendPanelButton::ShowFill(const ForestFriend& forestFriend) {
+    const auto fill = static_cast<float>(forestFriend.FriendshipPoints()) /
+                      static_cast<float>(forestFriend.LevelData().TargetPoints);
+    _scaleHeart->GetNode().SetScale(std::clamp(fill, 0.0f, 1.0f));
+}
+
 Routine ForestFriendPanelButton::AnimateFriendshipHeartOut(const ForestFriend& forestFriend,
                                                            int oldFriendshipPoints, int newFriendshipPoints) {
     const auto target = static_cast<float>(forestFriend.LevelData().TargetPoints);

@@ -189,10 +189,12 @@ TEST_F(ForestFriendHome, TheVisitsButtonsAnswerOnlyTheFirstPress) {
     EXPECT_FALSE(Find<ForestFriendModalDialogView>());
 }
 
-TEST_F(ForestFriendHome, TheProfileShowsTheLevelsHeartsAndClosesByItsBackground) {
+TEST_F(ForestFriendHome, TheHeartAndTheProfileShowTheLevelsFillAndTheProfileClosesByItsBackground) {
     Start();
     Befriend(VisitBoon::None, 3, 10, {{"STONE"}, {"FRUIT", true}});
     GoHome();
+    // The heart beside the button shows the same fill as the profile's, before any gift.
+    EXPECT_FLOAT_EQ(Find<ForestFriendPanelButton>()->HeartScale(), 0.25f);
     Tap("FriendshipButton");
     RunFrames(4);
     std::vector<float> hearts;
