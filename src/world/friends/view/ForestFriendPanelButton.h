@@ -30,9 +30,10 @@ public:
 
     // The heart beside the button shows how far the friend is through the level from the start.
     void ShowFill(const ForestFriend& forestFriend);
-    // Shows the fill before the gift and slides the heart out. Ends after a frame, while the slide goes on.
+    // Shows the fill before the gift and slides the heart out. Ends after a frame, while the slide goes on. A
+    // gift that reached a level fills the heart.
     Routine AnimateFriendshipHeartOut(const ForestFriend& forestFriend, int oldFriendshipPoints,
-                                      int newFriendshipPoints);
+                                      int newFriendshipPoints, bool isLevelReached);
     Routine AnimateFriendshipHeartPulse();
     Routine AnimateFriendshipHeartIn();
 

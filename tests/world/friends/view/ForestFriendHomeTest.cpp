@@ -129,18 +129,23 @@ TEST_F(ForestFriendHome, AGiftsHeartsFlyOnceAndTheFullHeartOfTheLastLevelStaysFu
     EXPECT_FALSE(Find<AnimationHeart>());
 }
 
-TEST_F(ForestFriendHome, ALevelsDialogWaitsForTheAnswerAndTheHearts) {
+// From no points, a perfect pear and the errand it fulfils make 50 of the level's 40: the friend keeps 10 of
+// the next level's, more of it than the nothing it had, and the heart still fills for the level reached.
+TEST_F(ForestFriendHome, AGiftThatReachesALevelFillsTheHeartAndItsDialogWaitsForTheAnswerAndTheHearts) {
     Start();
-    Befriend(VisitBoon::None, 1, 30);
-    Services().inventory.AddAmount("ITEM_FUDGE", 1);
+    ForestFriend& otter = Befriend(VisitBoon::None, 1, 0, {{"FRUIT"}});
+    Services().inventory.AddAmount("ITEM_PEAR", 1);
     GoHome();
-    GiveFromTheInventory("ITEM_FUDGE");
+    GiveFromTheInventory("ITEM_PEAR");
     RunSeconds(1.5);
+    EXPECT_EQ(otter.FriendshipLevel(), 2);
+    EXPECT_EQ(otter.FriendshipPoints(), 10);
     EXPECT_FALSE(ShownDialog());
     HearOut();
     RunSeconds(0.3);
     EXPECT_FALSE(ShownDialog());
     RunSeconds(3);
+    EXPECT_FLOAT_EQ(Find<ForestFriendPanelButton>()->HeartScale(), 1.0f);
     const auto dialog = ShownDialog();
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->TitleKey, "Friendship Increased: Pal 2");
