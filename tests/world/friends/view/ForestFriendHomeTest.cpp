@@ -6,6 +6,7 @@
 #include "support/WithFriends.h"
 #include "world/friends/ForestFriendManager.h"
 #include "world/friends/view/AnimationHeart.h"
+#include "world/friends/view/CollectForestFriendVisitRewards.h"
 #include "world/friends/view/ForestFriendChatPanel.h"
 #include "world/friends/view/ForestFriendFunctionGeneric.h"
 #include "world/friends/view/ForestFriendModalDialogView.h"
@@ -172,6 +173,36 @@ TEST_F(ForestFriendHome, ClosingTheInventoryDuringAGiftGivesBackItsHoldAndBlocke
     RunSeconds(3);
     EXPECT_EQ(Holds(), 0);
     EXPECT_FALSE(Find<InputBlocker>());
+}
+
+// The visit's button waits behind the left edge, clear of a notch there too, and slides out while a visit
+// waits. Its tap puts the seed palette away and brings the visit up, and the button slides back.
+TEST_F(ForestFriendHome, TheVisitButtonShowsWhileAVisitWaits) {
+    engine.SetScreen({.size = {1280, 720}, .unsafe = {.left = 40}});
+    AddBareScene(ITEM_PALETTE_SCENE_NAME, false);
+    Start();
+    Befriend();
+    Services().sceneLoader.AddSceneAsync("IncomingAlertsHUD");
+    RunFrames(3);
+    ASSERT_TRUE(Find<CollectForestFriendVisitRewards>());
+    const Node& button = NodeNamed("FriendVisit");
+    const float hidden = -220 - 50;
+    EXPECT_FLOAT_EQ(button.AnchoredPosition().x, hidden);
+
+    Skip(20h);
+    RunSeconds(1.1);
+    ASSERT_TRUE(Friends().PeekForestFriendVisitData());
+    RunSeconds(0.3);
+    EXPECT_FLOAT_EQ(button.AnchoredPosition().x, 0);
+
+    Services().sceneLoader.AddSceneAsync(ITEM_PALETTE_SCENE_NAME);
+    RunFrames(3);
+    ASSERT_TRUE(Services().sceneLoader.IsSceneLoaded(ITEM_PALETTE_SCENE_NAME));
+    Tap("FriendVisitButton");
+    RunSeconds(0.3);
+    EXPECT_FALSE(Services().sceneLoader.IsSceneLoaded(ITEM_PALETTE_SCENE_NAME));
+    EXPECT_TRUE(Find<ForestFriendModalDialogView>());
+    EXPECT_FLOAT_EQ(button.AnchoredPosition().x, hidden);
 }
 
 TEST_F(ForestFriendHome, TheVisitsButtonsAnswerOnlyTheFirstPress) {
