@@ -152,6 +152,28 @@ TEST_F(ForestFriendHome, AGiftThatReachesALevelFillsTheHeartAndItsDialogWaitsFor
     EXPECT_EQ(dialog->TitleKey, "Friendship Increased: Pal 2");
 }
 
+// A pear is fruit and is a pear: it fulfils both errands, and only the first row's check mark plays before
+// the list is rebuilt without either.
+TEST_F(ForestFriendHome, AGiftThatFulfilsTwoErrandsTicksOnlyTheFirst) {
+    Start();
+    Befriend(VisitBoon::None, 1, 0, {{"ITEM_PEBBLE"}, {"FRUIT"}, {"ITEM_PEAR"}});
+    Services().inventory.AddAmount("ITEM_PEAR", 1);
+    GoHome();
+    GiveFromTheInventory("ITEM_PEAR");
+    RunSeconds(1.3);
+    std::vector<std::string> ticked;
+    for (ForestFriendRequestElement* row : NodeNamed("ErrandPanel").FindAll<ForestFriendRequestElement>()) {
+        const Node* check = row->GetNode().FindNode("Check");
+        if (check && check->IsShown()) ticked.push_back(row->RequestID());
+    }
+    EXPECT_THAT(ticked, testing::ElementsAre("FRUIT"));
+    RunSeconds(1);
+    std::vector<std::string> listed;
+    for (ForestFriendRequestElement* row : NodeNamed("ErrandPanel").FindAll<ForestFriendRequestElement>())
+        listed.push_back(row->RequestID());
+    EXPECT_THAT(listed, testing::ElementsAre("ITEM_PEBBLE"));
+}
+
 TEST_F(ForestFriendHome, ClosingTheInventoryDuringAGiftGivesBackItsHoldAndBlocker) {
     Start();
     Befriend();
