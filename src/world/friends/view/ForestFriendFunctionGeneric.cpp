@@ -65,6 +65,7 @@ void ForestFriendFunctionGeneric::SetUp() {
     GetForestFriend();
     _forestFriendManager->CheckForLevelUp(_forestFriendID);
     Rebuild();
+    _forestFriendPanelButton->ShowFill(GetForestFriend());
     SetupActiveRequestPanel();
     if (!std::exchange(_isSetUp, true)) {
         Listen(_forestFriendManager->OnForestFriendRequestAdded,
@@ -136,9 +137,11 @@ void ForestFriendFunctionGeneric::ItemGifted(const std::string& itemID) {
 Routine ForestFriendFunctionGeneric::GiftSequence(std::string itemID) {
     ForestFriend& forestFriend = GetForestFriend();
     const int oldPoints = forestFriend.FriendshipPoints();
+    const int oldLevel = forestFriend.FriendshipLevel();
     const int points = _forestFriendManager->ItemGivenToForestFriend(itemID, _forestFriendID);
     const int hearts = HeartsForPoints(points);
     const int newPoints = forestFriend.FriendshipPoints();
+    const bool isLevelReached = forestFriend.FriendshipLevel() > oldLevel;
 
     if (_forestFriendManager->IsGiftDiscoveredAndPerfect(itemID, _forestFriendID)) {
         bool isFlourishOver = false;
@@ -158,18 +161,20 @@ Routine ForestFriendFunctionGeneric::GiftSequence(std::string itemID) {
         const QuipData answer = _forestFriendManager->GetFriendResponseToItem(_forestFriendID, itemID);
         _chatPanel->Show(answer.SpriteFileName, answer.QuipText);
         // Only this answer's close plays these hearts; a later line's close plays nothing.
-        _giftAnswerClosing =
-            _chatPanel->OnChatPanelCloseStart.Subscribe(Bind([this, hearts, oldPoints, newPoints] {
+        _giftAnswerClosing = _chatPanel->OnChatPanelCloseStart.Subscribe(
+            Bind([this, hearts, oldPoints, newPoints, isLevelReached] {
                 _giftAnswerClosing = {};
-                StartRoutine(GiftingAnimation(hearts, oldPoints, newPoints));
+                StartRoutine(GiftingAnimation(hearts, oldPoints, newPoints, isLevelReached));
             }));
     }
 }
 
-Routine ForestFriendFunctionGeneric::GiftingAnimation(int hearts, int oldPoints, int newPoints) {
+Routine ForestFriendFunctionGeneric::GiftingAnimation(int hearts, int oldPoints, int newPoints,
+                                                      bool isLevelReached) {
     DestroyInputBlocker();
     _inputBlocker = &_inputBlockerFactory->Create(0);
-    co_await _forestFriendPanelButton->AnimateFriendshipHeartOut(GetForestFriend(), oldPoints, newPoints);
+    co_await _forestFriendPanelButton->AnimateFriendshipHeartOut(GetForestFriend(), oldPoints, newPoints,
+                                                                 isLevelReached);
     StartRoutine(AnimateHeartsAcrossTheScreen(hearts));
     Rebuild();
 }

@@ -62,7 +62,7 @@ private:
     void SetUp();
     Routine BoonRoutine();
     Routine GiftSequence(std::string itemID);
-    Routine GiftingAnimation(int hearts, int oldPoints, int newPoints);
+    Routine GiftingAnimation(int hearts, int oldPoints, int newPoints, bool isLevelReached);
     void DestroyInputBlocker();
 
     GameCore* _gameCore = nullptr;

@@ -61,14 +61,22 @@ void ForestFriendPanelButton::ForgetProfilePanel() {
     _hasProfilePanel = false;
 }
 
+void ForestFriendPanelButton::ShowFill(const ForestFriend& forestFriend) {
+    const auto fill = static_cast<float>(forestFriend.FriendshipPoints()) /
+                      static_cast<float>(forestFriend.LevelData().TargetPoints);
+    _scaleHeart->GetNode().SetScale(std::clamp(fill, 0.0f, 1.0f));
+}
+
 Routine ForestFriendPanelButton::AnimateFriendshipHeartOut(const ForestFriend& forestFriend,
-                                                           int oldFriendshipPoints, int newFriendshipPoints) {
+                                                           int oldFriendshipPoints, int newFriendshipPoints,
+                                                           bool isLevelReached) {
     const auto target = static_cast<float>(forestFriend.LevelData().TargetPoints);
     const float oldFill = static_cast<float>(oldFriendshipPoints) / target;
     const float newFill = static_cast<float>(newFriendshipPoints) / target;
-    // Past the last level the points go on growing; the heart stays full.
+    // Past the last level the points go on growing; the heart stays full. Fewer points than before mean a
+    // level was reached, but so may more, when the next level asks for many more than the last did.
     _scaleSize = std::clamp(oldFill, 0.0f, 1.0f);
-    _newScaleSize = oldFill > newFill ? 1.0f : std::clamp(newFill, 0.0f, 1.0f);
+    _newScaleSize = isLevelReached || oldFill > newFill ? 1.0f : std::clamp(newFill, 0.0f, 1.0f);
     _scaleHeart->GetNode().SetScale(_scaleSize);
     Play(AnchoredMoveXTo(*_heartHolder, _restingX + HEART_SLIDE, 0.5f, Ease::OutBack));
     co_await NextFrame();

@@ -28,9 +28,12 @@ public:
     // Where the flying hearts go, in screen pixels.
     glm::vec2 HeartPosition() const { return _scaleHeart->GetNode().Position(); }
 
-    // Shows the fill before the gift and slides the heart out. Ends after a frame, while the slide goes on.
+    // The heart beside the button shows how far the friend is through the level from the start.
+    void ShowFill(const ForestFriend& forestFriend);
+    // Shows the fill before the gift and slides the heart out. Ends after a frame, while the slide goes on. A
+    // gift that reached a level fills the heart.
     Routine AnimateFriendshipHeartOut(const ForestFriend& forestFriend, int oldFriendshipPoints,
-                                      int newFriendshipPoints);
+                                      int newFriendshipPoints, bool isLevelReached);
     Routine AnimateFriendshipHeartPulse();
     Routine AnimateFriendshipHeartIn();
 

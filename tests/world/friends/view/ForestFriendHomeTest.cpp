@@ -7,6 +7,7 @@
 #include "support/WithFriends.h"
 #include "world/friends/ForestFriendManager.h"
 #include "world/friends/view/AnimationHeart.h"
+#include "world/friends/view/CollectForestFriendVisitRewards.h"
 #include "world/friends/view/ForestFriendChatPanel.h"
 #include "world/friends/view/ForestFriendFunctionGeneric.h"
 #include "world/friends/view/ForestFriendModalDialogView.h"
@@ -130,21 +131,48 @@ TEST_F(ForestFriendHome, AGiftsHeartsFlyOnceAndTheFullHeartOfTheLastLevelStaysFu
     EXPECT_FALSE(Find<AnimationHeart>());
 }
 
-TEST_F(ForestFriendHome, ALevelsDialogWaitsForTheAnswerAndTheHearts) {
+// From no points, a perfect pear and the errand it fulfils make 50 of the level's 40: the friend keeps 10 of
+// the next level's, more of it than the nothing it had, and the heart still fills for the level reached.
+TEST_F(ForestFriendHome, AGiftThatReachesALevelFillsTheHeartAndItsDialogWaitsForTheAnswerAndTheHearts) {
     Start();
-    Befriend(VisitBoon::None, 1, 30);
-    Services().inventory.AddAmount("ITEM_FUDGE", 1);
+    ForestFriend& otter = Befriend(VisitBoon::None, 1, 0, {{"FRUIT"}});
+    Services().inventory.AddAmount("ITEM_PEAR", 1);
     GoHome();
-    GiveFromTheInventory("ITEM_FUDGE");
+    GiveFromTheInventory("ITEM_PEAR");
     RunSeconds(1.5);
+    EXPECT_EQ(otter.FriendshipLevel(), 2);
+    EXPECT_EQ(otter.FriendshipPoints(), 10);
     EXPECT_FALSE(ShownDialog());
     HearOut();
     RunSeconds(0.3);
     EXPECT_FALSE(ShownDialog());
     RunSeconds(3);
+    EXPECT_FLOAT_EQ(Find<ForestFriendPanelButton>()->HeartScale(), 1.0f);
     const auto dialog = ShownDialog();
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->TitleKey, "Friendship Increased: Pal 2");
+}
+
+// A pear is fruit and is a pear: it fulfils both errands, and only the first row's check mark plays before
+// the list is rebuilt without either.
+TEST_F(ForestFriendHome, AGiftThatFulfilsTwoErrandsTicksOnlyTheFirst) {
+    Start();
+    Befriend(VisitBoon::None, 1, 0, {{"ITEM_PEBBLE"}, {"FRUIT"}, {"ITEM_PEAR"}});
+    Services().inventory.AddAmount("ITEM_PEAR", 1);
+    GoHome();
+    GiveFromTheInventory("ITEM_PEAR");
+    RunSeconds(1.3);
+    std::vector<std::string> ticked;
+    for (ForestFriendRequestElement* row : NodeNamed("ErrandPanel").FindAll<ForestFriendRequestElement>()) {
+        const Node* check = row->GetNode().FindNode("Check");
+        if (check && check->IsShown()) ticked.push_back(row->RequestID());
+    }
+    EXPECT_THAT(ticked, testing::ElementsAre("FRUIT"));
+    RunSeconds(1);
+    std::vector<std::string> listed;
+    for (ForestFriendRequestElement* row : NodeNamed("ErrandPanel").FindAll<ForestFriendRequestElement>())
+        listed.push_back(row->RequestID());
+    EXPECT_THAT(listed, testing::ElementsAre("ITEM_PEBBLE"));
 }
 
 TEST_F(ForestFriendHome, ClosingTheInventoryDuringAGiftGivesBackItsHoldAndBlocker) {
@@ -170,6 +198,36 @@ TEST_F(ForestFriendHome, ClosingTheInventoryDuringAGiftGivesBackItsHoldAndBlocke
     EXPECT_FALSE(Find<InputBlocker>());
 }
 
+// The visit's button waits behind the left edge, clear of a notch there too, and slides out while a visit
+// waits. Its tap puts the seed palette away and brings the visit up, and the button slides back.
+TEST_F(ForestFriendHome, TheVisitButtonShowsWhileAVisitWaits) {
+    engine.SetScreen({.size = {1280, 720}, .unsafe = {.left = 40}});
+    AddBareScene(ITEM_PALETTE_SCENE_NAME, false);
+    Start();
+    Befriend();
+    Services().sceneLoader.AddSceneAsync("IncomingAlertsHUD");
+    RunFrames(3);
+    ASSERT_TRUE(Find<CollectForestFriendVisitRewards>());
+    const Node& button = NodeNamed("FriendVisit");
+    const float hidden = -220 - 50;
+    EXPECT_FLOAT_EQ(button.AnchoredPosition().x, hidden);
+
+    Skip(20h);
+    RunSeconds(1.1);
+    ASSERT_TRUE(Friends().PeekForestFriendVisitData());
+    RunSeconds(0.3);
+    EXPECT_FLOAT_EQ(button.AnchoredPosition().x, 0);
+
+    Services().sceneLoader.AddSceneAsync(ITEM_PALETTE_SCENE_NAME);
+    RunFrames(3);
+    ASSERT_TRUE(Services().sceneLoader.IsSceneLoaded(ITEM_PALETTE_SCENE_NAME));
+    Tap("FriendVisitButton");
+    RunSeconds(0.3);
+    EXPECT_FALSE(Services().sceneLoader.IsSceneLoaded(ITEM_PALETTE_SCENE_NAME));
+    EXPECT_TRUE(Find<ForestFriendModalDialogView>());
+    EXPECT_FLOAT_EQ(button.AnchoredPosition().x, hidden);
+}
+
 TEST_F(ForestFriendHome, TheVisitsButtonsAnswerOnlyTheFirstPress) {
     Start();
     Befriend();
@@ -190,10 +248,12 @@ TEST_F(ForestFriendHome, TheVisitsButtonsAnswerOnlyTheFirstPress) {
     EXPECT_FALSE(Find<ForestFriendModalDialogView>());
 }
 
-TEST_F(ForestFriendHome, TheProfileShowsTheLevelsHeartsAndClosesByItsBackground) {
+TEST_F(ForestFriendHome, TheHeartAndTheProfileShowTheLevelsFillAndTheProfileClosesByItsBackground) {
     Start();
     Befriend(VisitBoon::None, 3, 10, {{"STONE"}, {"FRUIT", true}});
     GoHome();
+    // The heart beside the button shows the same fill as the profile's, before any gift.
+    EXPECT_FLOAT_EQ(Find<ForestFriendPanelButton>()->HeartScale(), 0.25f);
     Tap("FriendshipButton");
     RunFrames(4);
     std::vector<float> hearts;

@@ -7,6 +7,7 @@
 #include "shell/scenes/SceneLoader.h"
 #include "story/cutscenes/CutsceneManager.h"
 #include "support/Throws.h"
+#include "support/WithFriends.h"
 #include "support/WithWorld.h"
 #include "world/expeditions/view/ExpeditionCompletePanel.h"
 #include "world/expeditions/view/ExpeditionPanelViewBase.h"
@@ -15,6 +16,7 @@
 #include "world/overworld/view/BuildingStatusPanel.h"
 #include "world/overworld/view/FogView.h"
 #include "world/overworld/view/OverworldBuildingView.h"
+#include "world/overworld/view/OverworldForestFriendView.h"
 #include "world/overworld/view/OverworldView.h"
 
 namespace Quillmere {
@@ -425,6 +427,48 @@ TEST_F(IslandMapTest, AnEdgeArrowIsOnePerTargetHiddenOnScreenOrDuringASequenceAn
     panel.DeregisterIndicatorTarget(near);
     RunFrames(1);
     EXPECT_EQ(arrows.Children().size(), before + 1);
+}
+
+// The same island with the hare's home in the meadow, found by a story of its own.
+class FriendsHomeOnTheMap : public WithFriends<IslandMapTest> {
+protected:
+    FriendsHomeOnTheMap() {
+        AddData("ExpeditionData",
+                R"({"ID": "STORY_HARE", "ExpeditionType": "DISCOVERY", "LocationID": "FRIEND_HARE",
+                                       "ExpeditionTime": 60, "BeePower": 50, "RewardItems": ["DISCOVERY_HARE:1"]})");
+        AddData("CampaignData", R"({"ID": "C_HARE", "ExpeditionList": ["STORY_HARE"]})");
+        std::string island = ISLAND;
+        const std::string pond = R"(    <Node name="LOCATION_POND")";
+        island.insert(island.find(pond), R"(    <Node name="FRIEND_HARE" x="4" y="1">
+      <OverworldForestFriendView locationID="FRIEND_HARE" token="DISCOVERY_HARE" picture="#HarePicture"
+                                 undiscoveredPicture="#HareUnknown" attentionBadge="#HareBadge"/>
+      <SpriteRenderer id="HarePicture" sprite="Map/Teapot"/>
+      <SpriteRenderer id="HareUnknown" sprite="Map/Unknown" active="false"/>
+      <SortingGroup id="HareBadge" name="HareBadge" layer="Markers" scale="0.006">
+        <AttentionBadgeUI attentionBadgeImage="#HareBadgeImage" highAttentionSprite="UI/BadgeHigh"
+                          lowAttentionSprite="UI/BadgeLow"/>
+        <Image id="HareBadgeImage" sprite="" size="80"/>
+      </SortingGroup>
+    </Node>
+)");
+        WriteScene(MAP, island);
+    }
+};
+
+// Found while the map is open, the home waits for its reveal and then calls the player to the new friend.
+TEST_F(FriendsHomeOnTheMap, AHomeFoundWhileTheMapIsOpenShowsItsBadgeOnceRevealed) {
+    MakeFriend(HARE, 0);
+    Expeditions().AddCampaign("C_HARE");
+    Go(MAP);
+    const AttentionBadgeUI& badge = ComponentOf<AttentionBadgeUI>("HareBadge");
+    EXPECT_EQ(badge.CurrentAttentionLevel(), AttentionLevel::None);
+
+    ASSERT_TRUE(Collect("STORY_HARE"));
+    RunSeconds(1);
+    EXPECT_EQ(badge.CurrentAttentionLevel(), AttentionLevel::None);
+    RunSeconds(8);
+    EXPECT_FALSE(Overworld().DiscoveryAnimationPlaying);
+    EXPECT_EQ(badge.CurrentAttentionLevel(), AttentionLevel::High);
 }
 
 }  // namespace

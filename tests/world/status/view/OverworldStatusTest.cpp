@@ -1,6 +1,7 @@
 #include "core/items/Inventory.h"
 #include "engine/scene/SceneManager.h"
 #include "shell/scenes/SceneLoader.h"
+#include "support/WithFriends.h"
 #include "support/WithWorld.h"
 #include "world/expeditions/view/ExpeditionStartPanel.h"
 #include "world/status/view/OWStatusPanel.h"
@@ -110,6 +111,40 @@ TEST_F(OverworldStatusTest, TheVillageMenuListsFoundBuildingsAndHidesAnEmptyFrie
     EXPECT_FALSE(row.IsActive());
     heading->HandleButtonClicked();
     EXPECT_TRUE(row.IsActive());
+}
+
+class OverworldFriendRows : public WithFriends<WithWorld<GameTest>> {
+protected:
+    std::string Status(const std::string& friendID) {
+        return NodeNamed("Friend " + friendID).FindNode("RowStatus")->Get<Text>()->GetText();
+    }
+};
+
+// A friend not yet met, or one with a boon or a fitting gift waiting, has something new; the row's badge
+// stays out of sight, its level kept for the menu's arrows.
+TEST_F(OverworldFriendRows, SayNewGiftWhileSomethingWaitsForTheFriend) {
+    Launch();
+    MakeFriend(OTTER, 0);
+    MakeFriend(WREN, 1);
+    MakeFriend(TOAD, 1, {{"FRUIT"}});
+    MakeFriend(HARE, 1);  // its discovery token is not held
+    Services().sceneLoader.AddSceneAsync("OverworldDizadirorStatusHUD");
+    RunFrames(3);
+    auto& menu = *Handle<OWStatusDizadirorPanel>(engine.Scenes().Find<OWStatusDizadirorPanel>());
+    EXPECT_EQ(menu.ElementsOf(Section::Friends).size(), 3u);
+    EXPECT_EQ(Status(OTTER), "New Gift");
+    EXPECT_EQ(Status(WREN), "Available");
+    EXPECT_EQ(Status(TOAD), "Available");
+    const auto* badge = NodeNamed("Friend " + std::string(OTTER)).Find<AttentionBadgeUI>();
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->CurrentAttentionLevel(), AttentionLevel::High);
+    EXPECT_FALSE(badge->GetNode().Find<Image>()->GetNode().IsActive());
+
+    // A pear is fruit for the toad's errand.
+    Services().inventory.AddAmount("ITEM_PEAR", 1);
+    RunFrames(1);
+    EXPECT_EQ(Status(TOAD), "New Gift");
+    EXPECT_EQ(Status(WREN), "Available");
 }
 
 TEST_F(OverworldStatusTest, EachMenuButtonClosesItsOwnMenuAndTheOtherTakesItsPlace) {
