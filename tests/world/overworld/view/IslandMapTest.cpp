@@ -10,6 +10,7 @@
 #include "support/WithWorld.h"
 #include "world/expeditions/view/ExpeditionCompletePanel.h"
 #include "world/expeditions/view/ExpeditionPanelViewBase.h"
+#include "world/expeditions/view/ExpeditionViewMarker.h"
 #include "world/indicators/OffScreenIndicatorPanel.h"
 #include "world/overworld/OverworldHandOff.h"
 #include "world/overworld/view/BuildingStatusPanel.h"
@@ -161,6 +162,44 @@ TEST_F(IslandMapTest, TheMapOpensFoggedWithTheNextSectionHalfClearAndTheHiveInTh
     RunSeconds(1.5);
     EXPECT_TRUE(NodeNamed("MarkerRoot").IsShown());
     EXPECT_TRUE(Overworld().HasLocationBeenSeen("LOCATION_GATE"));
+}
+
+// A seen marker rests small while it is away and grows back as it returns, but not while its explorers are
+// out; a tap opens the panel for what the expedition is doing, and a finished one opens nothing.
+TEST_F(IslandMapTest, AMarkerShrinksAwayFromViewUnlessUnderWayAndOpensThePanelForItsState) {
+    Go(MAP);
+    RunSeconds(1.5);  // dropped in, and its place seen
+    Node& marker = NodeNamed("ExpeditionMarker(STORY_FOG)");
+    Node& root = NodeNamed("MarkerRoot");
+    const glm::vec2 home = marker.Position();
+    const auto awayAndBack = [&](float expectedAway) {
+        marker.SetPosition({60, 0});
+        RunFrames(2);
+        EXPECT_FLOAT_EQ(root.Scale().x, expectedAway);
+        marker.SetPosition(home);
+        RunSeconds(0.3);
+        EXPECT_FLOAT_EQ(root.Scale().x, 1);
+    };
+    awayAndBack(ExpeditionViewMarker::OFF_SCREEN_MARKER_SCALE);
+
+    const SceneLoader& scenes = Services().sceneLoader;
+    ComponentOf<ExpeditionViewMarker>("ExpeditionMarker(STORY_FOG)").PerformTap();
+    RunFrames(3);
+    EXPECT_TRUE(scenes.IsSceneLoaded("ExpeditionStartPanel"));
+    const auto expedition = SendOut("STORY_FOG", Explorers(1));
+    awayAndBack(1);
+    ComponentOf<ExpeditionViewMarker>("ExpeditionMarker(STORY_FOG)").PerformTap();
+    RunFrames(3);
+    EXPECT_TRUE(scenes.IsSceneLoaded("ExpeditionInProgressPanel"));
+
+    Services().sceneLoader.RemoveSceneAsync("ExpeditionInProgressPanel");
+    Skip(std::chrono::seconds(expedition->Duration()));
+    RunFrames(3);
+    EXPECT_FALSE(marker.IsShown());
+    ComponentOf<ExpeditionViewMarker>("ExpeditionMarker(STORY_FOG)").PerformTap();
+    RunFrames(3);
+    EXPECT_FALSE(scenes.IsSceneLoaded("ExpeditionInProgressPanel"));
+    TakeLogged(LogType::Warning);
 }
 
 TEST_F(IslandMapTest, AClearingLiftsEachTileBetweenHalfASecondAndThreeQuartersAndThenEmptiesTheZone) {
