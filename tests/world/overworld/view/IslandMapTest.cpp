@@ -7,10 +7,12 @@
 #include "shell/scenes/SceneLoader.h"
 #include "story/cutscenes/CutsceneManager.h"
 #include "support/Throws.h"
+#include "support/WithFriends.h"
 #include "support/WithWorld.h"
 #include "world/expeditions/view/ExpeditionCompletePanel.h"
 #include "world/expeditions/view/ExpeditionPanelViewBase.h"
 #include "world/expeditions/view/ExpeditionViewMarker.h"
+#include "world/friends/ForestFriendManager.h"
 #include "world/indicators/OffScreenIndicatorPanel.h"
 #include "world/overworld/OverworldHandOff.h"
 #include "world/overworld/view/BuildingStatusPanel.h"
@@ -78,7 +80,7 @@ constexpr const char* ISLAND = R"(
                              gridEntityRoot="#Markers" panelRoot="#Panels" indicatorRoot="#IndicatorRoot"/>
   </Node>)";
 
-class IslandMapTest : public WithWorld<GameTest> {
+class IslandMapTest : public WithWorld<WithFriends<GameTest>> {
 protected:
     IslandMapTest() {
         ClearData("ExpeditionData");
@@ -227,6 +229,49 @@ TEST_F(IslandMapTest, ATokenWithoutItsSequenceOpensItsSectionWhenTheMapOpens) {
     EXPECT_TRUE(Overworld().IsOverworldSectionUnlocked("MEADOW"));
     EXPECT_TRUE(Expeditions().ExpeditionStories().contains("STORY_MEADOW"));
     EXPECT_TRUE(Map().ExpeditionMarkers().contains("STORY_MEADOW"));
+}
+
+// The otter lives in the meadow, and her home is a room of its own.
+class IslandWithAFriendTest : public IslandMapTest {
+protected:
+    static constexpr const char* HOME = "ForestFriendOtterScene";
+
+    IslandWithAFriendTest() {
+        ClearData("OverworldSectionData");
+        AddData("OverworldSectionData", R"(
+            {"ID": "MEADOW", "UpgradeToken": "UPGRADE_CLEARFOG_MEADOW", "Buildings": ["BUILDING_MILL"],
+             "ForestFriends": ["FRIEND_OTTER"], "ExpeditionSites": ["SITE_GROVE", "SITE_POND"],
+             "Campaigns": ["C_MEADOW"]},
+            {"ID": "CLIFFS", "UpgradeToken": "UPGRADE_CLEARFOG_CLIFFS", "Buildings": ["BUILDING_HUT"]})");
+        std::string island = ISLAND;
+        const std::string before = R"(  </Node>
+  <Node id="Hive")";
+        island.insert(island.find(before), R"(    <Node name="FRIEND_OTTER" x="3" y="2">
+      <OverworldForestFriendView locationID="FRIEND_OTTER" picture="#OtterPicture" undiscoveredPicture="#OtterUnknown"/>
+      <Node size="1 1"><BoxCollider/></Node>
+      <SpriteRenderer id="OtterPicture" sprite="Map/Well"/>
+      <SpriteRenderer id="OtterUnknown" sprite="Map/Unknown" active="false"/>
+    </Node>
+)");
+        WriteScene(MAP, island);
+        AddBareScene(HOME, false);
+        assets.Write(
+            "Config/BuildingSceneLookup.json",
+            R"({"BuildingSceneLookupTable": [{"buildingID": "FRIEND_OTTER", "sceneName": "ForestFriendOtterScene"}]})");
+    }
+};
+
+// The friend of a section whose token came without its sequence is there as the map opens, so her home
+// opens at a tap.
+TEST_F(IslandWithAFriendTest, ATokenWithoutItsSequenceBringsItsFriendWhoseHomeThenOpens) {
+    Services().cutsceneManager.SetCutscenesEnabled(false);
+    Give("UPGRADE_CLEARFOG_MEADOW");
+    Go(MAP);
+    ASSERT_FALSE(Map().IsGridPositionLocked(Map().GetOverworldLocationView(OTTER).GridPosition()));
+    EXPECT_TRUE(Friends().ForestFriendCollection().contains(OTTER));
+    TapOn(OTTER);
+    RunSeconds(1);
+    EXPECT_EQ(Services().sceneLoader.CurrentSceneName(), HOME);
 }
 
 TEST_F(IslandMapTest, ARebuildIgnoresTapsWhileItFadesAndShowsWhatTheManagerRecorded) {
