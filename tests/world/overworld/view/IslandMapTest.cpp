@@ -240,9 +240,16 @@ protected:
         ClearData("OverworldSectionData");
         AddData("OverworldSectionData", R"(
             {"ID": "MEADOW", "UpgradeToken": "UPGRADE_CLEARFOG_MEADOW", "Buildings": ["BUILDING_MILL"],
-             "ForestFriends": ["FRIEND_OTTER"], "ExpeditionSites": ["SITE_GROVE", "SITE_POND"],
+             "ForestFriends": ["FRIEND_OTTER", "FRIEND_HARE"], "ExpeditionSites": ["SITE_GROVE", "SITE_POND"],
              "Campaigns": ["C_MEADOW"]},
             {"ID": "CLIFFS", "UpgradeToken": "UPGRADE_CLEARFOG_CLIFFS", "Buildings": ["BUILDING_HUT"]})");
+        AddData("ExpeditionData", R"(
+            {"ID": "STORY_HARE", "ExpeditionType": "DISCOVERY", "LocationID": "FRIEND_HARE", "ExpeditionTime": 60,
+             "BeePower": 50, "RewardItems": ["DISCOVERY_HARE:1"]})");
+        ClearData("CampaignData");
+        AddData("CampaignData", R"(
+            {"ID": "C001", "ExpeditionList": ["STORY_FOG", "STORY_CLIFFS", "STORY_POND", "STORY_HUT", "STORY_HILL"]},
+            {"ID": "C_MEADOW", "ExpeditionList": ["STORY_HARE", "STORY_MEADOW"]})");
         std::string island = ISLAND;
         const std::string before = R"(  </Node>
   <Node id="Hive")";
@@ -251,6 +258,12 @@ protected:
       <Node size="1 1"><BoxCollider/></Node>
       <SpriteRenderer id="OtterPicture" sprite="Map/Well"/>
       <SpriteRenderer id="OtterUnknown" sprite="Map/Unknown" active="false"/>
+    </Node>
+    <Node name="FRIEND_HARE" x="2" y="2">
+      <OverworldForestFriendView locationID="FRIEND_HARE" token="DISCOVERY_HARE" picture="#HarePicture"
+                                 undiscoveredPicture="#HareUnknown"/>
+      <SpriteRenderer id="HarePicture" sprite="Map/Well"/>
+      <SpriteRenderer id="HareUnknown" sprite="Map/Unknown" active="false"/>
     </Node>
 )");
         WriteScene(MAP, island);
@@ -272,6 +285,22 @@ TEST_F(IslandWithAFriendTest, ATokenWithoutItsSequenceBringsItsFriendWhoseHomeTh
     TapOn(OTTER);
     RunSeconds(1);
     EXPECT_EQ(Services().sceneLoader.CurrentSceneName(), HOME);
+}
+
+// A home found while the map is open calls for the player once its reveal is over, not before.
+TEST_F(IslandWithAFriendTest, AFriendFoundOnTheOpenMapCallsOnceTheSequenceEnds) {
+    Give("UPGRADE_CLEARFOG_MEADOW");
+    Go(MAP);
+    const auto& panel = ComponentOf<OffScreenIndicatorPanel>("Indicators");
+    const Node& hare = NodeNamed(HARE);
+    EXPECT_FALSE(panel.IsRegistered(hare));
+    ASSERT_TRUE(Collect("STORY_HARE"));
+    RunSeconds(3);
+    EXPECT_FALSE(panel.IsRegistered(hare));
+    RunSeconds(6);
+    EXPECT_FALSE(Overworld().DiscoveryAnimationPlaying);
+    EXPECT_TRUE(NodeNamed("HarePicture").IsShown());
+    EXPECT_TRUE(panel.IsRegistered(hare));
 }
 
 TEST_F(IslandMapTest, ARebuildIgnoresTapsWhileItFadesAndShowsWhatTheManagerRecorded) {
