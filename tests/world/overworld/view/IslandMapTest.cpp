@@ -1,6 +1,7 @@
 #include "core/items/Inventory.h"
 #include "core/lifecycle/GameCore.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Text.h"
 #include "shell/camera/CameraController.h"
 #include "shell/dialogs/ModalDialogManager.h"
 #include "shell/scenes/SceneCollection.h"
@@ -301,6 +302,29 @@ TEST_F(IslandWithAFriendTest, AFriendFoundOnTheOpenMapCallsOnceTheSequenceEnds) 
     EXPECT_FALSE(Overworld().DiscoveryAnimationPlaying);
     EXPECT_TRUE(NodeNamed("HarePicture").IsShown());
     EXPECT_TRUE(panel.IsRegistered(hare));
+}
+
+// One plank short: the card shows the planks held against the cost, the count in the warning colour, and a
+// button that cannot be pressed; a tap beside the card closes it and changes nothing.
+TEST_F(IslandMapTest, ARebuildCardShortOfItsCostCannotRebuildAndClosesByATapBeside) {
+    Give("UPGRADE_CLEARFOG_MEADOW");
+    Give("ITEM_PLANK", 1);
+    Go(MAP);
+    TapOn("BUILDING_MILL");
+    RunFrames(2);
+    ASSERT_EQ(Panels(), 1);
+    EXPECT_FALSE(NodeNamed("Panels").Find<BuildingStatusPanel>()->IsButtonInteractable());
+    const Text* count = NodeNamed("Cost ITEM_PLANK").Find<Text>();
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->GetText(), "1/2");
+    const Color colour = count->GetColor();
+    EXPECT_GT(colour.r, colour.g + 0.3f);  // the warning coral, not the ink
+
+    Tap(glm::vec2(5, 5));  // a corner of the screen, far from the card
+    RunFrames(2);
+    EXPECT_EQ(Panels(), 0);
+    EXPECT_EQ(Held("ITEM_PLANK"), 1);
+    EXPECT_FALSE(Overworld().IsBuildingRebuilt("BUILDING_MILL"));
 }
 
 TEST_F(IslandMapTest, ARebuildIgnoresTapsWhileItFadesAndShowsWhatTheManagerRecorded) {
