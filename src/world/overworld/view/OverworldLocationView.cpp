@@ -76,7 +76,7 @@ void OverworldLocationView::OnLoadComplete() {
             _awaitingReveal.Renew();
             SetupOverworldView();
         });
-        Listen(_overworldView->OnRefreshOverworldLocationAttentionBadges, [this] { RefreshAttention(); });
+        RefreshAttentionAfterDiscoveries();
         return;
     }
     if (!IsDiscovered()) ShowUndiscovered();
@@ -90,8 +90,16 @@ void OverworldLocationView::ShowUndiscovered() {
                            Bind(&OverworldLocationView::OnPlayDiscoveryAnimation));
 }
 
+// A place revealed while the map was open was set up as it stood then; it calls for the player once the
+// sequence ends, which is when the badges are asked again.
+void OverworldLocationView::RefreshAttentionAfterDiscoveries() {
+    if (std::exchange(_refreshesAfterDiscoveries, true)) return;
+    Listen(_overworldView->OnRefreshOverworldLocationAttentionBadges, [this] { RefreshAttention(); });
+}
+
 void OverworldLocationView::OnPlayDiscoveryAnimation(const std::string& locationID) {
     if (locationID != _locationID) return;
+    RefreshAttentionAfterDiscoveries();
     Node& unknown = _undiscoveredSpriteRenderer->GetNode();
     SpriteRenderer& unknownPicture = *_undiscoveredSpriteRenderer;
     Node& known = _spriteRenderer->GetNode();

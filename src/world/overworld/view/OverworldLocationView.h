@@ -74,6 +74,7 @@ protected:
 
 private:
     void OnPlayDiscoveryAnimation(const std::string& locationID);
+    void RefreshAttentionAfterDiscoveries();
 
     GameCore* _gameCore = nullptr;
     OverworldView* _overworldView = nullptr;
@@ -94,6 +95,7 @@ private:
     bool _hasBeenDragged = false;
     Handle<FloatingHelpText> _undiscoveredHelpText;
     Lifetime _awaitingReveal;
+    bool _refreshesAfterDiscoveries = false;
 };
 
 }  // namespace Quillmere

@@ -1,6 +1,7 @@
 #include "core/items/Inventory.h"
 #include "core/lifecycle/GameCore.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Text.h"
 #include "shell/camera/CameraController.h"
 #include "shell/dialogs/ModalDialogManager.h"
 #include "shell/scenes/SceneCollection.h"
@@ -11,6 +12,8 @@
 #include "support/WithWorld.h"
 #include "world/expeditions/view/ExpeditionCompletePanel.h"
 #include "world/expeditions/view/ExpeditionPanelViewBase.h"
+#include "world/expeditions/view/ExpeditionViewMarker.h"
+#include "world/friends/ForestFriendManager.h"
 #include "world/indicators/OffScreenIndicatorPanel.h"
 #include "world/overworld/OverworldHandOff.h"
 #include "world/overworld/view/BuildingStatusPanel.h"
@@ -79,7 +82,7 @@ constexpr const char* ISLAND = R"(
                              gridEntityRoot="#Markers" panelRoot="#Panels" indicatorRoot="#IndicatorRoot"/>
   </Node>)";
 
-class IslandMapTest : public WithWorld<GameTest> {
+class IslandMapTest : public WithWorld<WithFriends<GameTest>> {
 protected:
     IslandMapTest() {
         ClearData("ExpeditionData");
@@ -165,6 +168,44 @@ TEST_F(IslandMapTest, TheMapOpensFoggedWithTheNextSectionHalfClearAndTheHiveInTh
     EXPECT_TRUE(Overworld().HasLocationBeenSeen("LOCATION_GATE"));
 }
 
+// A seen marker rests small while it is away and grows back as it returns, but not while its explorers are
+// out; a tap opens the panel for what the expedition is doing, and a finished one opens nothing.
+TEST_F(IslandMapTest, AMarkerShrinksAwayFromViewUnlessUnderWayAndOpensThePanelForItsState) {
+    Go(MAP);
+    RunSeconds(1.5);  // dropped in, and its place seen
+    Node& marker = NodeNamed("ExpeditionMarker(STORY_FOG)");
+    Node& root = NodeNamed("MarkerRoot");
+    const glm::vec2 home = marker.Position();
+    const auto awayAndBack = [&](float expectedAway) {
+        marker.SetPosition({60, 0});
+        RunFrames(2);
+        EXPECT_FLOAT_EQ(root.Scale().x, expectedAway);
+        marker.SetPosition(home);
+        RunSeconds(0.3);
+        EXPECT_FLOAT_EQ(root.Scale().x, 1);
+    };
+    awayAndBack(ExpeditionViewMarker::OFF_SCREEN_MARKER_SCALE);
+
+    const SceneLoader& scenes = Services().sceneLoader;
+    ComponentOf<ExpeditionViewMarker>("ExpeditionMarker(STORY_FOG)").PerformTap();
+    RunFrames(3);
+    EXPECT_TRUE(scenes.IsSceneLoaded("ExpeditionStartPanel"));
+    const auto expedition = SendOut("STORY_FOG", Explorers(1));
+    awayAndBack(1);
+    ComponentOf<ExpeditionViewMarker>("ExpeditionMarker(STORY_FOG)").PerformTap();
+    RunFrames(3);
+    EXPECT_TRUE(scenes.IsSceneLoaded("ExpeditionInProgressPanel"));
+
+    Services().sceneLoader.RemoveSceneAsync("ExpeditionInProgressPanel");
+    Skip(std::chrono::seconds(expedition->Duration()));
+    RunFrames(3);
+    EXPECT_FALSE(marker.IsShown());
+    ComponentOf<ExpeditionViewMarker>("ExpeditionMarker(STORY_FOG)").PerformTap();
+    RunFrames(3);
+    EXPECT_FALSE(scenes.IsSceneLoaded("ExpeditionInProgressPanel"));
+    TakeLogged(LogType::Warning);
+}
+
 TEST_F(IslandMapTest, AClearingLiftsEachTileBetweenHalfASecondAndThreeQuartersAndThenEmptiesTheZone) {
     Go(MAP);
     Fog().AnimateTileZone("MEADOW");
@@ -190,6 +231,101 @@ TEST_F(IslandMapTest, ATokenWithoutItsSequenceOpensItsSectionWhenTheMapOpens) {
     EXPECT_TRUE(Overworld().IsOverworldSectionUnlocked("MEADOW"));
     EXPECT_TRUE(Expeditions().ExpeditionStories().contains("STORY_MEADOW"));
     EXPECT_TRUE(Map().ExpeditionMarkers().contains("STORY_MEADOW"));
+}
+
+// The otter lives in the meadow, and her home is a room of its own.
+class IslandWithAFriendTest : public IslandMapTest {
+protected:
+    static constexpr const char* HOME = "ForestFriendOtterScene";
+
+    IslandWithAFriendTest() {
+        ClearData("OverworldSectionData");
+        AddData("OverworldSectionData", R"(
+            {"ID": "MEADOW", "UpgradeToken": "UPGRADE_CLEARFOG_MEADOW", "Buildings": ["BUILDING_MILL"],
+             "ForestFriends": ["FRIEND_OTTER", "FRIEND_HARE"], "ExpeditionSites": ["SITE_GROVE", "SITE_POND"],
+             "Campaigns": ["C_MEADOW"]},
+            {"ID": "CLIFFS", "UpgradeToken": "UPGRADE_CLEARFOG_CLIFFS", "Buildings": ["BUILDING_HUT"]})");
+        AddData("ExpeditionData", R"(
+            {"ID": "STORY_HARE", "ExpeditionType": "DISCOVERY", "LocationID": "FRIEND_HARE", "ExpeditionTime": 60,
+             "BeePower": 50, "RewardItems": ["DISCOVERY_HARE:1"]})");
+        ClearData("CampaignData");
+        AddData("CampaignData", R"(
+            {"ID": "C001", "ExpeditionList": ["STORY_FOG", "STORY_CLIFFS", "STORY_POND", "STORY_HUT", "STORY_HILL"]},
+            {"ID": "C_MEADOW", "ExpeditionList": ["STORY_HARE", "STORY_MEADOW"]})");
+        std::string island = ISLAND;
+        const std::string before = R"(  </Node>
+  <Node id="Hive")";
+        island.insert(island.find(before), R"(    <Node name="FRIEND_OTTER" x="3" y="2">
+      <OverworldForestFriendView locationID="FRIEND_OTTER" picture="#OtterPicture" undiscoveredPicture="#OtterUnknown"/>
+      <Node size="1 1"><BoxCollider/></Node>
+      <SpriteRenderer id="OtterPicture" sprite="Map/Well"/>
+      <SpriteRenderer id="OtterUnknown" sprite="Map/Unknown" active="false"/>
+    </Node>
+    <Node name="FRIEND_HARE" x="2" y="2">
+      <OverworldForestFriendView locationID="FRIEND_HARE" token="DISCOVERY_HARE" picture="#HarePicture"
+                                 undiscoveredPicture="#HareUnknown"/>
+      <SpriteRenderer id="HarePicture" sprite="Map/Well"/>
+      <SpriteRenderer id="HareUnknown" sprite="Map/Unknown" active="false"/>
+    </Node>
+)");
+        WriteScene(MAP, island);
+        AddBareScene(HOME, false);
+        assets.Write(
+            "Config/BuildingSceneLookup.json",
+            R"({"BuildingSceneLookupTable": [{"buildingID": "FRIEND_OTTER", "sceneName": "ForestFriendOtterScene"}]})");
+    }
+};
+
+// The friend of a section whose token came without its sequence is there as the map opens, so her home
+// opens at a tap.
+TEST_F(IslandWithAFriendTest, ATokenWithoutItsSequenceBringsItsFriendWhoseHomeThenOpens) {
+    Services().cutsceneManager.SetCutscenesEnabled(false);
+    Give("UPGRADE_CLEARFOG_MEADOW");
+    Go(MAP);
+    ASSERT_FALSE(Map().IsGridPositionLocked(Map().GetOverworldLocationView(OTTER).GridPosition()));
+    EXPECT_TRUE(Friends().ForestFriendCollection().contains(OTTER));
+    TapOn(OTTER);
+    RunSeconds(1);
+    EXPECT_EQ(Services().sceneLoader.CurrentSceneName(), HOME);
+}
+
+// A home found while the map is open calls for the player once its reveal is over, not before.
+TEST_F(IslandWithAFriendTest, AFriendFoundOnTheOpenMapCallsOnceTheSequenceEnds) {
+    Give("UPGRADE_CLEARFOG_MEADOW");
+    Go(MAP);
+    const auto& panel = ComponentOf<OffScreenIndicatorPanel>("Indicators");
+    const Node& hare = NodeNamed(HARE);
+    EXPECT_FALSE(panel.IsRegistered(hare));
+    ASSERT_TRUE(Collect("STORY_HARE"));
+    RunSeconds(3);
+    EXPECT_FALSE(panel.IsRegistered(hare));
+    RunSeconds(6);
+    EXPECT_FALSE(Overworld().DiscoveryAnimationPlaying);
+    EXPECT_TRUE(NodeNamed("HarePicture").IsShown());
+    EXPECT_TRUE(panel.IsRegistered(hare));
+}
+
+// One plank short: the card shows the planks held against the cost, the count in the warning colour, and a
+// button that cannot be pressed; a tap beside the card closes it and changes nothing.
+TEST_F(IslandMapTest, ARebuildCardShortOfItsCostCannotRebuildAndClosesByATapBeside) {
+    Give("UPGRADE_CLEARFOG_MEADOW");
+    Give("ITEM_PLANK", 1);
+    Go(MAP);
+    TapOn("BUILDING_MILL");
+    RunFrames(2);
+    ASSERT_EQ(Panels(), 1);
+    EXPECT_FALSE(NodeNamed("Panels").Find<BuildingStatusPanel>()->IsButtonInteractable());
+    const Text* count = NodeNamed("Cost ITEM_PLANK").Find<Text>();
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->GetText(), "1/2");
+    const Color colour = count->GetColor();
+    EXPECT_GT(colour.r, colour.g + 0.3f);  // the warning coral, not the ink
+
+    Tap(glm::vec2(5, 5));  // a corner of the screen, far from the card
+    RunFrames(2);
+    EXPECT_EQ(Panels(), 0);
+    EXPECT_EQ(Held("ITEM_PLANK"), 1);
+    EXPECT_FALSE(Overworld().IsBuildingRebuilt("BUILDING_MILL"));
 }
 
 TEST_F(IslandMapTest, ARebuildIgnoresTapsWhileItFadesAndShowsWhatTheManagerRecorded) {
