@@ -166,6 +166,18 @@ TEST_F(MergeTableViewTest, TwoAlikeTogetherAreToldTheyNeedAThirdButAMergeIsNot) 
     Put({3, 1}, "ITEM_DROP");
     Drag({3, 1}, {0, 0});
     EXPECT_TRUE(ShowsMergeFailedHint());
+
+    // The drop lands beside one that arrived there while the finger was held: that is two alike as well.
+    RunSeconds(5);
+    for (const auto& tile : Table().AllHexTiles()) tile->SetItemID({});
+    ASSERT_FALSE(ShowsMergeFailedHint());
+    Put({0, 0}, "ITEM_DROP");
+    Hold({0, 0}, {2, 0});
+    Put({2, 0}, "ITEM_DROP");
+    Touch(Phase::Up, CellOnScreen({2, 0}));
+    RunFrames(2);
+    EXPECT_EQ(Table().GetCountForItemID("ITEM_DROP"), 2);
+    EXPECT_TRUE(ShowsMergeFailedHint());
 }
 
 // The answer comes frames after the question; by then the item on the cell may be another.

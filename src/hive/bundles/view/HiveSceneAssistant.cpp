@@ -91,13 +91,13 @@ std::optional<glm::vec2> HiveSceneAssistant::CollectorTarget() const {
     return std::nullopt;
 }
 
-// The camera goes only as far along as it must to show the whole collector, so that on a narrow screen the
-// table stays in view beside it.
+// The camera goes only as far along as it must to show the whole collector, and keeps the hive's height, so
+// that the table stays in view beside it, clear of the counters above and the tray below.
 glm::vec2 HiveSceneAssistant::NextToTheTable(glm::vec2 collector) const {
     const CameraController* camera = GetGameCore().MainCameraController();
     if (!camera) return collector;
     const float reach = std::max(0.0f, camera->GetCameraSize().x - COLLECTOR_MARGIN);
-    return {std::clamp(HivePoint().x, collector.x - reach, collector.x + reach), collector.y};
+    return {std::clamp(HivePoint().x, collector.x - reach, collector.x + reach), HivePoint().y};
 }
 
 glm::vec2 HiveSceneAssistant::HivePoint() const {

@@ -106,9 +106,11 @@ void MergeTableInputHandler::OnPointerUp(Pointer& pointer) {
     _itemCurrentlyGrabbed.clear();
     const glm::vec2 world = ToWorld(pointer.Position());
     if (_dragInProgress) {
-        // The table may have changed while the finger was held, so the command is worked out afresh.
+        // The table may have changed while the finger was held, so the command is worked out afresh, and the
+        // preview with it: the hint that two alike need a third is read from what the drop really did.
         const std::optional<MergeTableCommand> command =
             CalculateCommand(_mergeTableView->WorldToGridPosition(world));
+        _mergeTableView->DragTargetCellChanged(command);
         if (command) {
             _hapticFeedbackManager->PlayHapticPatternPreset(command->HasMerge() ? HapticPreset::SoftImpact
                                                                                 : HapticPreset::Selection);
