@@ -9,7 +9,6 @@
 #include "world/friends/ForestFriendManager.h"
 #include "world/indicators/OffScreenIndicatorPanel.h"
 #include "world/overworld/OverworldManager.h"
-#include "world/overworld/view/OverworldView.h"
 
 namespace Quillmere {
 namespace {
@@ -58,9 +57,6 @@ void OverworldForestFriendView::SetupOverworldView() {
     Listen(Items().OnItemChanged, [this](const std::string&, const std::string&, int, int) {
         if (!Overworld().DiscoveryAnimationPlaying) RefreshAttention();
     });
-    // The token of a home found while the map is open arrives during the discovery, when the badge waits;
-    // the discovery's end asks again.
-    Listen(Map().OnRefreshOverworldLocationAttentionBadges, [this] { RefreshAttention(); });
 }
 
 void OverworldForestFriendView::RefreshAttention() {
