@@ -35,15 +35,21 @@ protected:
 TEST_F(ExpeditionPanelsTest, TheCollectButtonSlidesInWhileAResultWaitsAndOpensTheOldest) {
     Services().sceneLoader.AddSceneAsync("ExpeditionCollectHUD");
     RunFrames(3);
-    const auto& button = ComponentOf<CollectExpeditionCompleteRewards>("CollectRoot");
     const float hidden = CollectButtonX();
     EXPECT_LT(hidden, -150);
-    EXPECT_FALSE(button.AnyExpeditionsComplete());
+    EXPECT_FALSE(ComponentOf<CollectExpeditionCompleteRewards>("CollectRoot").AnyExpeditionsComplete());
 
     const auto meadow = Explore("STORY_MEADOW", 1);
     Explore("SITE_GROVE", 2);  // a second result, which moves nothing more
     RunSeconds(0.5);
-    EXPECT_TRUE(button.AnyExpeditionsComplete());
+    EXPECT_TRUE(ComponentOf<CollectExpeditionCompleteRewards>("CollectRoot").AnyExpeditionsComplete());
+    EXPECT_FLOAT_EQ(CollectButtonX(), 0);
+
+    // Opened while they wait, it stands where it slid to.
+    Services().sceneLoader.RemoveSceneAsync("ExpeditionCollectHUD");
+    RunFrames(2);
+    Services().sceneLoader.AddSceneAsync("ExpeditionCollectHUD");
+    RunFrames(3);
     EXPECT_FLOAT_EQ(CollectButtonX(), 0);
 
     Tap("CollectExpeditionResults");
@@ -59,7 +65,7 @@ TEST_F(ExpeditionPanelsTest, TheCollectButtonSlidesInWhileAResultWaitsAndOpensTh
     RunFrames(3);
     engine.Scenes().Find<ExpeditionCompletePanel>()->ExpeditionCompleteButtonClick();
     RunSeconds(0.5);
-    EXPECT_FALSE(button.AnyExpeditionsComplete());
+    EXPECT_FALSE(ComponentOf<CollectExpeditionCompleteRewards>("CollectRoot").AnyExpeditionsComplete());
     EXPECT_FLOAT_EQ(CollectButtonX(), hidden);
 }
 

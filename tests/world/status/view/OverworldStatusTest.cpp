@@ -15,6 +15,16 @@ using testing::IsEmpty;
 
 class OverworldStatusTest : public WithWorld<GameTest> {
 protected:
+    // Eight more stories, each in a campaign of its own, for a list longer than the menu.
+    OverworldStatusTest() {
+        for (int i = 1; i <= 8; ++i) {
+            AddData("ExpeditionData",
+                    fmt::format(R"({{"ID": "STORY_ROW_{0}", "Name": "Row {0}", "BeePower": 50}})", i));
+            AddData("CampaignData",
+                    fmt::format(R"({{"ID": "C_ROW_{0}", "ExpeditionList": ["STORY_ROW_{0}"]}})", i));
+        }
+    }
+
     void SetUp() override {
         Launch();
         AdoptExplorers();
@@ -146,6 +156,36 @@ TEST_F(OverworldStatusTest, EachMenuButtonClosesItsOwnMenuAndTheOtherTakesItsPla
     Tap("VillageMenuButton");
     RunFrames(3);
     EXPECT_THAT(open(), ElementsAre("OverworldDizadirorStatusHUD"));
+}
+
+// A row that calls for attention, scrolled out of the list, shows an arrow on its side of the list, for as
+// long as it is out of sight; the arrows follow the list as it scrolls.
+TEST_F(OverworldStatusTest, TheMenuPointsAboveAndBelowToRowsThatCallForAttentionOutOfSight) {
+    Open("OverworldStatusHUD");
+    RunSeconds(0.2);
+    auto& shortMenu = Menu<OWStatusExpeditionPanel>();
+    EXPECT_FALSE(shortMenu.IsArrowAboveShown());  // the fog story alone, in sight
+    EXPECT_FALSE(shortMenu.IsArrowBelowShown());
+    Services().sceneLoader.RemoveSceneAsync("OverworldStatusHUD");
+    RunFrames(2);
+
+    for (int i = 1; i <= 8; ++i) Expeditions().AddCampaign(fmt::format("C_ROW_{}", i));
+    Open("OverworldStatusHUD");
+    RunSeconds(0.2);
+    auto& menu = Menu<OWStatusExpeditionPanel>();
+    ASSERT_EQ(Rows(menu, Section::ExpAvailable).size(), 8u);
+    ScrollView& list = *NodeNamed("MenuList").Get<ScrollView>();
+    struct Case {
+        float position;
+        bool above, below;
+    };
+    for (const Case& c : std::vector<Case>{{0, false, true}, {0.5f, true, true}, {1, true, false}}) {
+        SCOPED_TRACE(fmt::format("scrolled to {}", c.position));
+        list.SetPosition(c.position);
+        RunFrames(1);
+        EXPECT_EQ(menu.IsArrowAboveShown(), c.above);
+        EXPECT_EQ(menu.IsArrowBelowShown(), c.below);
+    }
 }
 
 // The start button says what is missing, and the slots stay packed as explorers are taken off.
