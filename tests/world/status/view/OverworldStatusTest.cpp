@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "core/items/Inventory.h"
 #include "engine/scene/SceneManager.h"
 #include "shell/scenes/SceneLoader.h"
@@ -15,8 +17,14 @@ using testing::IsEmpty;
 
 class OverworldStatusTest : public WithWorld<GameTest> {
 protected:
-    // Eight more stories, each in a campaign of its own, for a list longer than the menu.
+    // The mill can be entered. Eight more stories, each in a campaign of its own, make a list longer than the
+    // menu.
     OverworldStatusTest() {
+        ClearData("OverworldBuildingData");
+        AddData("OverworldBuildingData", R"(
+            {"ID": "BUILDING_MILL", "Name": "Mill", "CanEnterBuilding": true, "RebuildCost": ["ITEM_PLANK:2"],
+             "RebuildReward": ["ITEM_HC:3", "ITEM_PLANK:1"], "StartingRecipeGroups": ["GROUP_FLOUR"]},
+            {"ID": "BUILDING_HUT", "Name": "Hut", "RequiredDiscoverTokenID": "DISCOVERY_HUT"})");
         for (int i = 1; i <= 8; ++i) {
             AddData("ExpeditionData",
                     fmt::format(R"({{"ID": "STORY_ROW_{0}", "Name": "Row {0}", "BeePower": 50}})", i));
@@ -120,6 +128,52 @@ TEST_F(OverworldStatusTest, TheVillageMenuListsFoundBuildingsAndHidesAnEmptyFrie
     EXPECT_FALSE(row.IsActive());
     heading->HandleButtonClicked();
     EXPECT_TRUE(row.IsActive());
+}
+
+// A rebuilt building that can be entered says what waits inside, and keeps its badge to itself; one that
+// cannot says it is rebuilt. Those that can be entered come first.
+TEST_F(OverworldStatusTest, EachBuildingRowSaysWhatItOffers) {
+    OpenMeadow();
+    Give("UPGRADE_CLEARFOG_CLIFFS");
+    Give("DISCOVERY_HUT");
+    Overworld().CheckUpgradeInventory();
+    Give("ITEM_PLANK", 2);
+    Overworld().RebuildBuilding("BUILDING_HUT");
+    Overworld().RebuildBuilding("BUILDING_MILL");
+    while (ShownDialog()) AnswerDialog();
+    Open("OverworldDizadirorStatusHUD");
+    auto& menu = Menu<OWStatusDizadirorPanel>();
+    EXPECT_THAT(Rows(menu, Section::Buildings), ElementsAre("Mill", "Hut"));
+    const auto status = [&](const char* buildingID) {
+        return NodeNamed(fmt::format("Building {}", buildingID))
+            .FindNode("RowStatus")
+            ->Get<Text>()
+            ->GetText();
+    };
+    EXPECT_EQ(status("BUILDING_HUT"), "Rebuilt");
+
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        const char* says;
+    };
+    for (const Step& step : std::vector<Step>{
+             {"nothing known to make", [] {}, "Open"},
+             {"a recipe learnt", [&] { Give("RECIPE_SHELF"); }, "New Recipe"},
+             {"seen and made once, with nothing left to make it from",
+              [&] {
+                  Services().milestoneManager.SetRecipeToSeen("RECIPE_SHELF");
+                  Services().recipeManager.CraftRecipe("RECIPE_SHELF");
+              },
+              "Open"},
+             {"its cost held again", [&] { Give("ITEM_PLANK"); }, "New Item Available"},
+         }) {
+        SCOPED_TRACE(step.name);
+        step.act();
+        RunFrames(1);
+        EXPECT_EQ(status("BUILDING_MILL"), step.says);
+        EXPECT_FALSE(NodeNamed("Building BUILDING_MILL").FindNode("BadgeImage")->IsActive());
+    }
 }
 
 TEST_F(OverworldStatusTest, EachMenuButtonClosesItsOwnMenuAndTheOtherTakesItsPlace) {
