@@ -5,6 +5,7 @@
 #include "world/expeditions/view/CollectExpeditionCompleteRewards.h"
 #include "world/expeditions/view/ExpeditionCompletePanel.h"
 #include "world/expeditions/view/ExpeditionInProgressPanel.h"
+#include "world/expeditions/view/ExpeditionStartPanel.h"
 
 namespace Quillmere {
 namespace {
@@ -67,6 +68,30 @@ TEST_F(ExpeditionPanelsTest, TheCollectButtonSlidesInWhileAResultWaitsAndOpensTh
     RunSeconds(0.5);
     EXPECT_FALSE(ComponentOf<CollectExpeditionCompleteRewards>("CollectRoot").AnyExpeditionsComplete());
     EXPECT_FLOAT_EQ(CollectButtonX(), hidden);
+}
+
+// Each reward's count stands beside its own icon, tucked under its edge only, and clear of the reward before.
+TEST_F(ExpeditionPanelsTest, EachRewardCountStandsClearOfTheIcons) {
+    Services().inventory.AddAmount("ITEM_NECTAR", 5);
+    Explore("STORY_FOG", 1)->MarkMissionCompleteAndRewardPlayer();
+    RunFrames(2);
+    // Two planks, and three gems for the bonus.
+    OpenPanel<ExpeditionStartPanel>("ExpeditionStartPanel", Expeditions().AllExpeditions().at("STORY_POND"));
+    const auto rewards = NodeNamed("Rewards").Children();
+    ASSERT_EQ(rewards.size(), 3u);
+    int counted = 0;
+    for (std::size_t i = 0; i < rewards.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Node& pill = *rewards[i]->FindNode("CompactAmount");
+        if (!pill.IsActive()) continue;
+        ++counted;
+        const Rect icon = rewards[i]->FindNode("RewardImage")->WorldRect();
+        const Rect count = pill.WorldRect();
+        EXPECT_LT(count.max.x - icon.min.x, icon.Size().x * 0.15f);
+        EXPECT_GT(count.max.x, icon.min.x - icon.Size().x * 0.15f);  // still its own
+        if (i > 0) EXPECT_GE(count.min.x, rewards[i - 1]->FindNode("RewardImage")->WorldRect().max.x);
+    }
+    EXPECT_EQ(counted, 2);
 }
 
 // Under half a minute a hurry is free: nothing is taken, and nothing is logged as spent.
