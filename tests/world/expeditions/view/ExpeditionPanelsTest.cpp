@@ -12,6 +12,20 @@ namespace {
 
 class ExpeditionPanelsTest : public WithWorld<GameTest> {
 protected:
+    // Stories of their own: with three rewards and with two and no bonus, and one whose bonus two explorers
+    // make sure of.
+    ExpeditionPanelsTest() {
+        AddData("ExpeditionData", R"(
+            {"ID": "STORY_TRIO", "ExpeditionTime": 60, "BeePower": 100,
+             "RewardItems": ["ITEM_PLANK:1", "ITEM_HC:1", "ITEM_NECTAR:1"]},
+            {"ID": "STORY_DUO", "ExpeditionTime": 60, "BeePower": 100, "RewardItems": ["ITEM_PLANK:1", "ITEM_HC:1"]},
+            {"ID": "STORY_BONUS", "ExpeditionTime": 60, "BeePower": 50, "BeePowerBonus": 100,
+             "RewardItems": ["ITEM_PLANK:1"], "BonusItems": ["ITEM_HC:1"]})");
+        AddData("CampaignData", R"(
+            {"ID": "C_TRIO", "ExpeditionList": ["STORY_TRIO"]}, {"ID": "C_DUO", "ExpeditionList": ["STORY_DUO"]},
+            {"ID": "C_BONUS", "ExpeditionList": ["STORY_BONUS"]})");
+    }
+
     void SetUp() override {
         Launch();
         AdoptExplorers();
@@ -92,6 +106,51 @@ TEST_F(ExpeditionPanelsTest, EachRewardCountStandsClearOfTheIcons) {
         if (i > 0) EXPECT_GE(count.min.x, rewards[i - 1]->FindNode("RewardImage")->WorldRect().max.x);
     }
     EXPECT_EQ(counted, 2);
+}
+
+// The result says what came of each roll: a failed story of more than two rewards and no bonus is crossed out
+// as a whole, and a missed bonus is crossed out in its own box.
+TEST_F(ExpeditionPanelsTest, TheResultShowsEachRollAndItsButtonSaysWhatItWillDo) {
+    struct Case {
+        const char* name;
+        const char* expeditionID;
+        int explorers;
+        const char* button;
+        bool storyCrossed, bonusShown, bonusCrossed;
+    };
+    Services().inventory.AddAmount("ITEM_NECTAR", 5);
+    Explore("STORY_FOG", 1)->MarkMissionCompleteAndRewardPlayer();
+    Expeditions().AddCampaign("C_TRIO");
+    Expeditions().AddCampaign("C_DUO");
+    Expeditions().AddCampaign("C_BONUS");
+    RunFrames(2);
+    for (const Case& c : std::vector<Case>{
+             {"three rewards, failed", "STORY_TRIO", 1, "Finish", true, false, false},
+             {"two rewards, failed", "STORY_DUO", 1, "Finish", false, false, false},
+             {"three rewards, won", "STORY_TRIO", 2, "Collect", false, false, false},
+             {"the bonus missed", "STORY_POND", 3, "Collect", false, true, true},
+             {"the bonus won", "STORY_BONUS", 2, "Collect", false, true, false},
+         }) {
+        SCOPED_TRACE(c.name);
+        random.values = {1, 1};  // every roll that is left to chance fails
+        const auto expedition = Explore(c.expeditionID, c.explorers);
+        Services().expeditionManager.DisplayNextExpeditionCompleteUI();
+        RunFrames(3);
+        auto* panel = engine.Scenes().Find<ExpeditionCompletePanel>();
+        ASSERT_NE(panel, nullptr);
+        ASSERT_EQ(panel->GetExpedition(), expedition);
+        EXPECT_EQ(NodeNamed("CollectButton").Find<Text>()->GetText(), c.button);
+        EXPECT_EQ(NodeNamed("BaseLost").IsActive(), std::string_view(c.button) == "Finish");
+        EXPECT_EQ(NodeNamed("StoryLost").IsActive(), c.storyCrossed);
+        EXPECT_EQ(NodeNamed("BonusBox").IsActive(), c.bonusShown);
+        EXPECT_EQ(c.bonusShown && NodeNamed("BonusLost").IsActive(), c.bonusCrossed);
+        // Confirmed without the map, which this island does not draw.
+        panel->OnCloseRequested();
+        RunFrames(2);
+        expedition->MarkMissionCompleteAndRewardPlayer();
+        RunFrames(2);
+        while (ShownDialog()) AnswerDialog();
+    }
 }
 
 // Under half a minute a hurry is free: nothing is taken, and nothing is logged as spent.
