@@ -3,6 +3,7 @@
 #include "core/items/Inventory.h"
 #include "engine/scene/SceneManager.h"
 #include "shell/scenes/SceneLoader.h"
+#include "support/WithFriends.h"
 #include "support/WithWorld.h"
 #include "world/expeditions/view/ExpeditionStartPanel.h"
 #include "world/status/view/OWStatusPanel.h"
@@ -15,7 +16,7 @@ using Section = OWStatusPanel::OWStatusSectionType;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class OverworldStatusTest : public WithWorld<GameTest> {
+class OverworldStatusTest : public WithWorld<WithFriends<GameTest>> {
 protected:
     // The mill can be entered. Eight more stories, each in a campaign of its own, make a list longer than the
     // menu.
@@ -173,6 +174,23 @@ TEST_F(OverworldStatusTest, EachBuildingRowSaysWhatItOffers) {
         RunFrames(1);
         EXPECT_EQ(status("BUILDING_MILL"), step.says);
         EXPECT_FALSE(NodeNamed("Building BUILDING_MILL").FindNode("BadgeImage")->IsActive());
+    }
+}
+
+// A friend met lists with what waits there; one not yet found keeps the section open and lists nothing.
+TEST_F(OverworldStatusTest, EachFriendRowSaysWhetherSomethingWaitsThere) {
+    MakeFriend(OTTER, 0);  // new, and calling
+    MakeFriend(WREN, 1);   // nothing waits
+    MakeFriend(HARE, 1);   // not found yet
+    Open("OverworldDizadirorStatusHUD");
+    auto& menu = Menu<OWStatusDizadirorPanel>();
+    EXPECT_TRUE(NodeNamed("FriendsSection").IsActive());
+    EXPECT_THAT(Rows(menu, Section::Friends), ElementsAre("Otter", "Wren"));
+    for (const auto& [friendID, says] : {std::pair{OTTER, "New Gift"}, {WREN, "Available"}}) {
+        SCOPED_TRACE(friendID);
+        Node& row = NodeNamed(fmt::format("Friend {}", friendID));
+        EXPECT_EQ(row.FindNode("RowStatus")->Get<Text>()->GetText(), says);
+        EXPECT_FALSE(row.FindNode("BadgeImage")->IsActive());  // the menu's arrows still read its level
     }
 }
 
