@@ -16,6 +16,7 @@ const std::string STORY_ICON = AssetLoader::GetRootSpritePath("Markers/Expeditio
 const std::string DISCOVERY_ICON = AssetLoader::GetItemPath("DEFAULT_DISCOVERY_ICON");
 constexpr float STORY_ICON_RISE = 40;  // local units
 constexpr float FAILED_BONUS_ALPHA = 0.6f;
+constexpr float COUNT_CLEARANCE = 56;  // local units of a counted reward's own, for its count
 
 void ApplyFill(Node& bar, float fill) {
     bar.SetAnchorMaxX(std::clamp(fill, 0.0f, 1.0f));
@@ -157,7 +158,13 @@ void ExpeditionPanelViewBase::FillClipboard() {
             if (reward.Amount < 2) {
                 portrait.SetImageOffSet(IMAGE_SHIFT);
             } else {
+                // Wider by the count's room, which the row then leaves it: the count keeps to the left edge
+                // and the icon moves right with the other edge, so the count is tucked under the icon's edge
+                // only.
                 portrait.UseCompactAmount(IMAGE_SHIFT);
+                Node& node = portrait.GetNode();
+                node.SetSize(node.Size() + glm::vec2(COUNT_CLEARANCE, 0));
+                portrait.SetImageOffSet(COUNT_CLEARANCE / 2);
             }
             OnRewardPortraitCreated(portrait, offset + index);
             ++index;

@@ -147,6 +147,8 @@ void OWStatusExpeditionPanel::Setup() {
     Listen(_expeditionManager->OnExpeditionStarted, [this](const std::string&) { UpdateUI(); });
     Listen(_inventory->OnItemChanged,
            [this](const std::string&, const std::string&, int, int) { UpdateUI(); });
+    // Like the village's, so that an arrow goes once its row has been scrolled into sight.
+    Listen(_scrollViewRect->OnValueChanged, &OWStatusExpeditionPanel::OnScrollViewChanged);
 }
 
 void OWStatusExpeditionPanel::UpdateUI() {

@@ -7,12 +7,27 @@
 #include "world/expeditions/view/CollectExpeditionCompleteRewards.h"
 #include "world/expeditions/view/ExpeditionCompletePanel.h"
 #include "world/expeditions/view/ExpeditionInProgressPanel.h"
+#include "world/expeditions/view/ExpeditionStartPanel.h"
 
 namespace Quillmere {
 namespace {
 
 class ExpeditionPanelsTest : public WithWorld<GameTest> {
 protected:
+    // Stories of their own: with three rewards and with two and no bonus, and one whose bonus two explorers
+    // make sure of.
+    ExpeditionPanelsTest() {
+        AddData("ExpeditionData", R"(
+            {"ID": "STORY_TRIO", "ExpeditionTime": 60, "BeePower": 100,
+             "RewardItems": ["ITEM_PLANK:1", "ITEM_HC:1", "ITEM_NECTAR:1"]},
+            {"ID": "STORY_DUO", "ExpeditionTime": 60, "BeePower": 100, "RewardItems": ["ITEM_PLANK:1", "ITEM_HC:1"]},
+            {"ID": "STORY_BONUS", "ExpeditionTime": 60, "BeePower": 50, "BeePowerBonus": 100,
+             "RewardItems": ["ITEM_PLANK:1"], "BonusItems": ["ITEM_HC:1"]})");
+        AddData("CampaignData", R"(
+            {"ID": "C_TRIO", "ExpeditionList": ["STORY_TRIO"]}, {"ID": "C_DUO", "ExpeditionList": ["STORY_DUO"]},
+            {"ID": "C_BONUS", "ExpeditionList": ["STORY_BONUS"]})");
+    }
+
     void SetUp() override {
         Launch();
         AdoptExplorers();
@@ -37,15 +52,21 @@ protected:
 TEST_F(ExpeditionPanelsTest, TheCollectButtonSlidesInWhileAResultWaitsAndOpensTheOldest) {
     Services().sceneLoader.AddSceneAsync("ExpeditionCollectHUD");
     RunFrames(3);
-    const auto& button = ComponentOf<CollectExpeditionCompleteRewards>("CollectRoot");
     const float hidden = CollectButtonX();
     EXPECT_LT(hidden, -150);
-    EXPECT_FALSE(button.AnyExpeditionsComplete());
+    EXPECT_FALSE(ComponentOf<CollectExpeditionCompleteRewards>("CollectRoot").AnyExpeditionsComplete());
 
     const auto meadow = Explore("STORY_MEADOW", 1);
     Explore("SITE_GROVE", 2);  // a second result, which moves nothing more
     RunSeconds(0.5);
-    EXPECT_TRUE(button.AnyExpeditionsComplete());
+    EXPECT_TRUE(ComponentOf<CollectExpeditionCompleteRewards>("CollectRoot").AnyExpeditionsComplete());
+    EXPECT_FLOAT_EQ(CollectButtonX(), 0);
+
+    // Opened while they wait, it stands where it slid to.
+    Services().sceneLoader.RemoveSceneAsync("ExpeditionCollectHUD");
+    RunFrames(2);
+    Services().sceneLoader.AddSceneAsync("ExpeditionCollectHUD");
+    RunFrames(3);
     EXPECT_FLOAT_EQ(CollectButtonX(), 0);
 
     Tap("CollectExpeditionResults");
@@ -61,7 +82,7 @@ TEST_F(ExpeditionPanelsTest, TheCollectButtonSlidesInWhileAResultWaitsAndOpensTh
     RunFrames(3);
     engine.Scenes().Find<ExpeditionCompletePanel>()->ExpeditionCompleteButtonClick();
     RunSeconds(0.5);
-    EXPECT_FALSE(button.AnyExpeditionsComplete());
+    EXPECT_FALSE(ComponentOf<CollectExpeditionCompleteRewards>("CollectRoot").AnyExpeditionsComplete());
     EXPECT_FLOAT_EQ(CollectButtonX(), hidden);
 }
 
@@ -80,6 +101,75 @@ TEST_F(ExpeditionPanelsTest, TheRewardsOfACollectedResultRiseFromTheirPortraits)
     const auto rising = engine.Scenes().FindNode("FeedbackFlights")->FindAll<ItemFeedbackElement>();
     ASSERT_EQ(rising.size(), 1u);
     EXPECT_EQ(rising[0]->GetNode().Position().x, slot->FeedbackPosition.x);
+}
+
+// Each reward's count stands beside its own icon, tucked under its edge only, and clear of the reward before.
+TEST_F(ExpeditionPanelsTest, EachRewardCountStandsClearOfTheIcons) {
+    Services().inventory.AddAmount("ITEM_NECTAR", 5);
+    Explore("STORY_FOG", 1)->MarkMissionCompleteAndRewardPlayer();
+    RunFrames(2);
+    // Two planks, and three gems for the bonus.
+    OpenPanel<ExpeditionStartPanel>("ExpeditionStartPanel", Expeditions().AllExpeditions().at("STORY_POND"));
+    const auto rewards = NodeNamed("Rewards").Children();
+    ASSERT_EQ(rewards.size(), 3u);
+    int counted = 0;
+    for (std::size_t i = 0; i < rewards.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Node& pill = *rewards[i]->FindNode("CompactAmount");
+        if (!pill.IsActive()) continue;
+        ++counted;
+        const Rect icon = rewards[i]->FindNode("RewardImage")->WorldRect();
+        const Rect count = pill.WorldRect();
+        EXPECT_LT(count.max.x - icon.min.x, icon.Size().x * 0.15f);
+        EXPECT_GT(count.max.x, icon.min.x - icon.Size().x * 0.15f);  // still its own
+        if (i > 0) EXPECT_GE(count.min.x, rewards[i - 1]->FindNode("RewardImage")->WorldRect().max.x);
+    }
+    EXPECT_EQ(counted, 2);
+}
+
+// The result says what came of each roll: a failed story of more than two rewards and no bonus is crossed out
+// as a whole, and a missed bonus is crossed out in its own box.
+TEST_F(ExpeditionPanelsTest, TheResultShowsEachRollAndItsButtonSaysWhatItWillDo) {
+    struct Case {
+        const char* name;
+        const char* expeditionID;
+        int explorers;
+        const char* button;
+        bool storyCrossed, bonusShown, bonusCrossed;
+    };
+    Services().inventory.AddAmount("ITEM_NECTAR", 5);
+    Explore("STORY_FOG", 1)->MarkMissionCompleteAndRewardPlayer();
+    Expeditions().AddCampaign("C_TRIO");
+    Expeditions().AddCampaign("C_DUO");
+    Expeditions().AddCampaign("C_BONUS");
+    RunFrames(2);
+    for (const Case& c : std::vector<Case>{
+             {"three rewards, failed", "STORY_TRIO", 1, "Finish", true, false, false},
+             {"two rewards, failed", "STORY_DUO", 1, "Finish", false, false, false},
+             {"three rewards, won", "STORY_TRIO", 2, "Collect", false, false, false},
+             {"the bonus missed", "STORY_POND", 3, "Collect", false, true, true},
+             {"the bonus won", "STORY_BONUS", 2, "Collect", false, true, false},
+         }) {
+        SCOPED_TRACE(c.name);
+        random.values = {1, 1};  // every roll that is left to chance fails
+        const auto expedition = Explore(c.expeditionID, c.explorers);
+        Services().expeditionManager.DisplayNextExpeditionCompleteUI();
+        RunFrames(3);
+        auto* panel = engine.Scenes().Find<ExpeditionCompletePanel>();
+        ASSERT_NE(panel, nullptr);
+        ASSERT_EQ(panel->GetExpedition(), expedition);
+        EXPECT_EQ(NodeNamed("CollectButton").Find<Text>()->GetText(), c.button);
+        EXPECT_EQ(NodeNamed("BaseLost").IsActive(), std::string_view(c.button) == "Finish");
+        EXPECT_EQ(NodeNamed("StoryLost").IsActive(), c.storyCrossed);
+        EXPECT_EQ(NodeNamed("BonusBox").IsActive(), c.bonusShown);
+        EXPECT_EQ(c.bonusShown && NodeNamed("BonusLost").IsActive(), c.bonusCrossed);
+        // Confirmed without the map, which this island does not draw.
+        panel->OnCloseRequested();
+        RunFrames(2);
+        expedition->MarkMissionCompleteAndRewardPlayer();
+        RunFrames(2);
+        while (ShownDialog()) AnswerDialog();
+    }
 }
 
 // Under half a minute a hurry is free: nothing is taken, and nothing is logged as spent.

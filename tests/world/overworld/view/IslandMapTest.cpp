@@ -67,11 +67,11 @@ constexpr const char* ISLAND = R"(
   <Node id="Markers"/>
   <TileLayer id="Fog" shape="hexagon" cellSize="2 2" origin="-3 -1" layer="Fog">
     <FogView/>
-    <tile key="o" name="Open"/><tile key="m" name="MEADOW"/><tile key="c" name="CLIFFS"/>
+    <tile key="o" name="Open"/><tile key="m" name="MEADOW"/><tile key="c" name="CLIFFS"/><tile key="p" name="PEAKS"/>
     <tile name="Fog" sprite="Map/Fog1"/><tile name="HalfFog" sprite="Map/HalfFog1"/>
-    o o o m m c
-    o o o m m c
-    o o o m m c
+    o o o m m c p
+    o o o m m c p
+    o o o m m c p
   </TileLayer>
   <Node id="Panels"/>
   <Canvas id="Indicators"><OffScreenIndicatorPanel bounds="#IndicatorBounds"/>
@@ -90,7 +90,11 @@ protected:
             {"ID": "STORY_FOG", "LocationID": "LOCATION_GATE", "ExpeditionTime": 60, "BeePower": 50,
              "RequiredItems": ["ITEM_NECTAR:5"], "RewardItems": ["UPGRADE_CLEARFOG_MEADOW:1"]},
             {"ID": "STORY_CLIFFS", "LocationID": "LOCATION_GATE", "ExpeditionTime": 60, "BeePower": 50,
-             "RewardItems": ["UPGRADE_CLEARFOG_CLIFFS:1"]},
+             "RewardItems": ["UPGRADE_CLEARFOG_CLIFFS:1"], "CompleteCutsceneID": "CLIFFS_SEEN"},
+            {"ID": "STORY_PEAKS", "LocationID": "LOCATION_GATE", "ExpeditionTime": 60, "BeePower": 50,
+             "RewardItems": ["UPGRADE_CLEARFOG_PEAKS:1"], "CompleteCutsceneID": "PEAKS_SEEN"},
+            {"ID": "STORY_TALE", "LocationID": "LOCATION_GATE", "ExpeditionTime": 60, "BeePower": 50,
+             "RewardItems": ["ITEM_PLANK:1"], "CompleteCutsceneID": "TALE_TOLD"},
             {"ID": "STORY_POND", "ExpeditionType": "DISCOVERY", "LocationID": "LOCATION_POND", "ExpeditionTime": 60,
              "BeePower": 50, "RewardItems": ["DISCOVERY_POND:1", "ITEM_PLANK:2"]},
             {"ID": "STORY_HUT", "ExpeditionType": "DISCOVERY", "LocationID": "LOCATION_HUT", "ExpeditionTime": 60,
@@ -100,7 +104,11 @@ protected:
         ClearData("CampaignData");
         AddData("CampaignData", R"(
             {"ID": "C001", "ExpeditionList": ["STORY_FOG", "STORY_CLIFFS", "STORY_POND", "STORY_HUT", "STORY_HILL"]},
-            {"ID": "C_MEADOW", "ExpeditionList": ["STORY_MEADOW"]})");
+            {"ID": "C_MEADOW", "ExpeditionList": ["STORY_MEADOW"]},
+            {"ID": "C_PEAKS", "ExpeditionList": ["STORY_PEAKS"]},
+            {"ID": "C_TALE", "ExpeditionList": ["STORY_TALE"]})");
+        AddData("UpgradeTokenData", R"({"ID": "UPGRADE_CLEARFOG_PEAKS"})");
+        AddData("OverworldSectionData", R"({"ID": "PEAKS", "UpgradeToken": "UPGRADE_CLEARFOG_PEAKS"})");
         WriteScene(MAP, ISLAND);
         AddBareScene(CUTSCENE_SCENE_NAME, false);
     }
@@ -381,8 +389,14 @@ TEST_F(IslandMapTest, EveryHandOffGivesBackItsHoldBlockerBarsAndFlags) {
               "STORY_POND",
               GARDEN,
               nullptr,
-              {"found up", "found down"}},
-             {"discovery, collected on the map", "STORY_HUT", MAP, nullptr, {"found up", "found down"}},
+              {"found up", "found down"},
+              "Pond"},
+             {"discovery, collected on the map",
+              "STORY_HUT",
+              MAP,
+              nullptr,
+              {"found up", "found down"},
+              "Hut"},
              {"nothing to hand over", "STORY_HILL", MAP, nullptr, {}},
          }) {
         SCOPED_TRACE(c.name);
@@ -430,25 +444,57 @@ TEST_F(IslandMapTest, EveryHandOffGivesBackItsHoldBlockerBarsAndFlags) {
     }
 }
 
-// The same ways, from the result panel's own button: a second click in the same frame confirms nothing more,
-// and a level-up earned meanwhile waits for the map's sequence like any other dialog.
+// The same ways, from the result panel's own button, with cutscenes on and off, collected in the garden and
+// on the map: a second click in the same frame confirms nothing more, exactly one sequence plays, a story's
+// own full-screen cutscene comes first, and a level-up earned meanwhile waits for the map's sequence like any
+// other dialog.
 TEST_F(IslandMapTest, TheResultPanelConfirmsOnceAndHandsOverWithoutLeavingAnythingHeld) {
     struct Case {
         const char* name;
         const char* expeditionID;
         const char* collectedIn;
-        bool hasCutscene = false;
+        std::vector<std::string> bars;
+        bool hasCutscene = false;  // its own, full-screen, played with cutscenes on
         bool levelsUp = false;
+        const char* campaign = nullptr;  // to add first, for a story of its own
     };
     for (const Case& c : std::vector<Case>{
-             {"fog, in the garden", "STORY_FOG", GARDEN},
-             {"fog, on the map, with its cutscene", "STORY_CLIFFS", MAP, true},
-             {"discovery, in the garden, with a level-up pending", "STORY_POND", GARDEN, false, true},
-             {"discovery, on the map, with its cutscene", "STORY_HUT", MAP, true},
-             {"nothing to hand over", "STORY_HILL", MAP},
+             {"fog, in the garden", "STORY_FOG", GARDEN, {"fog up", "fog down"}},
+             {"fog, on the map, with its cutscene and a level-up pending",
+              "STORY_CLIFFS",
+              MAP,
+              {"fog up", "fog down"},
+              true,
+              true},
+             {"fog, in the garden, with its cutscene",
+              "STORY_PEAKS",
+              GARDEN,
+              {"fog up", "fog down"},
+              true,
+              false,
+              "C_PEAKS"},
+             {"discovery, in the garden, with a level-up pending",
+              "STORY_POND",
+              GARDEN,
+              {"found up", "found down"},
+              false,
+              true},
+             {"discovery, on the map, with its cutscene", "STORY_HUT", MAP, {"found up", "found down"}, true},
+             {"nothing to hand over, on the map", "STORY_HILL", MAP, {}},
+             {"nothing to hand over, in the garden, with its cutscene",
+              "STORY_TALE",
+              GARDEN,
+              {},
+              true,
+              false,
+              "C_TALE"},
          }) {
         SCOPED_TRACE(c.name);
         Go(c.collectedIn);
+        listening.Renew();
+        _bars.clear();
+        Bars();
+        if (c.campaign) Expeditions().AddCampaign(c.campaign);
         Services().cutsceneManager.SetCutscenesEnabled(c.hasCutscene);
         const auto expedition = Explore(c.expeditionID, 1);
         Services().expeditionManager.DisplayNextExpeditionCompleteUI();
@@ -456,40 +502,50 @@ TEST_F(IslandMapTest, TheResultPanelConfirmsOnceAndHandsOverWithoutLeavingAnythi
         auto* panel = engine.Scenes().Find<ExpeditionCompletePanel>();
         ASSERT_NE(panel, nullptr);
         EXPECT_EQ(panel->GetExpedition(), expedition);
+        const int level = Services().milestoneManager.PlayerLevel();
         if (c.levelsUp) Give("ITEM_XP", 10);
         Dialogs().EnqueueDialog({.TitleKey = "Waiting", .Buttons = {{"Continue"}}});
 
-        const int xp = Held("ITEM_XP");
         panel->ExpeditionCompleteButtonClick();
         panel->ExpeditionCompleteButtonClick();
         EXPECT_TRUE(panel->IsConfirmed());
         EXPECT_FALSE(expedition->CanInteract());  // a story leaves as it pays
-        const bool handsOver = OverworldHandOff::FindToken(*expedition).kind != OverworldHandOff::Kind::None;
+        const bool handsOver = !c.bars.empty();
+        EXPECT_EQ(OverworldHandOff::FindToken(*expedition).kind != OverworldHandOff::Kind::None, handsOver);
         EXPECT_EQ(Dialogs().StashedDialogsCount(), handsOver ? 1 : 0);
+        EXPECT_EQ(Overworld().DiscoverAnimationCutscene, handsOver && c.hasCutscene);
         RunFrames(2);
         EXPECT_EQ(engine.Scenes().Find<ExpeditionCompletePanel>(), nullptr);
         if (c.hasCutscene) {
             RunSeconds(1);
+            EXPECT_EQ(Services().sceneLoader.CurrentSceneName(), CUTSCENE_SCENE_NAME);
+            EXPECT_TRUE(_bars.empty());
             Services().cutsceneManager.OnCustsceneComplete(false);
+        }
+        if (handsOver) {
+            RunSeconds(1.5);
+            EXPECT_FALSE(ShownDialog());  // held for the map
         }
         RunSeconds(8);
         EXPECT_EQ(Services().sceneLoader.CurrentSceneName(), handsOver ? MAP : c.collectedIn);
-        EXPECT_GE(Held("ITEM_XP"), c.levelsUp ? 0 : xp);
+        EXPECT_EQ(_bars, c.bars);
+        EXPECT_EQ(Services().milestoneManager.PlayerLevel(), c.levelsUp ? level + 1 : level);
         EXPECT_EQ(Dialogs().StashedDialogsCount(), 0);
         EXPECT_EQ(Overworld().PendingHandOffHolds(), 0);
         EXPECT_EQ(Overworld().FogSectionTranstionPlayingID.value_or(""), "");
         EXPECT_FALSE(Overworld().DiscoveryAnimationPlaying);
         EXPECT_FALSE(Overworld().DiscoveryAnimationPlayingID);
         EXPECT_FALSE(Overworld().DiscoverAnimationCutscene);
-        // Whatever waited opens now, in its turn.
-        bool sawWaiting = false;
-        for (int answered = 0; answered < 3 && !sawWaiting; ++answered) {
-            const auto shown = ShownDialog();
-            ASSERT_TRUE(shown);
-            sawWaiting = shown->TitleKey == "Waiting";
+        EXPECT_FALSE(Overworld().DiscoverAnimationCutsceneExpeditionID);
+        // Whatever waited opens now, each in its turn: the level-up's too.
+        std::vector<std::string> opened;
+        while (const auto shown = ShownDialog()) {
+            opened.push_back(shown->TitleKey);
             AnswerDialog();
+            if (opened.size() > 3) break;
         }
-        EXPECT_TRUE(sawWaiting);
+        EXPECT_EQ(opened.size(), c.levelsUp ? 2u : 1u);
+        EXPECT_THAT(opened, testing::Contains("Waiting"));
         Services().cutsceneManager.SetCutscenesEnabled(false);
         TakeLogged(LogType::Warning);
     }

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "core/items/Inventory.h"
 #include "engine/scene/SceneManager.h"
 #include "shell/scenes/SceneLoader.h"
@@ -14,8 +16,24 @@ using Section = OWStatusPanel::OWStatusSectionType;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class OverworldStatusTest : public WithWorld<GameTest> {
+class OverworldStatusTest : public WithWorld<WithFriends<GameTest>> {
 protected:
+    // The mill can be entered. Eight more stories, each in a campaign of its own, make a list longer than the
+    // menu.
+    OverworldStatusTest() {
+        ClearData("OverworldBuildingData");
+        AddData("OverworldBuildingData", R"(
+            {"ID": "BUILDING_MILL", "Name": "Mill", "CanEnterBuilding": true, "RebuildCost": ["ITEM_PLANK:2"],
+             "RebuildReward": ["ITEM_HC:3", "ITEM_PLANK:1"], "StartingRecipeGroups": ["GROUP_FLOUR"]},
+            {"ID": "BUILDING_HUT", "Name": "Hut", "RequiredDiscoverTokenID": "DISCOVERY_HUT"})");
+        for (int i = 1; i <= 8; ++i) {
+            AddData("ExpeditionData",
+                    fmt::format(R"({{"ID": "STORY_ROW_{0}", "Name": "Row {0}", "BeePower": 50}})", i));
+            AddData("CampaignData",
+                    fmt::format(R"({{"ID": "C_ROW_{0}", "ExpeditionList": ["STORY_ROW_{0}"]}})", i));
+        }
+    }
+
     void SetUp() override {
         Launch();
         AdoptExplorers();
@@ -147,6 +165,52 @@ TEST_F(OverworldFriendRows, SayNewGiftWhileSomethingWaitsForTheFriend) {
     EXPECT_EQ(Status(WREN), "Available");
 }
 
+// A rebuilt building that can be entered says what waits inside, and keeps its badge to itself; one that
+// cannot says it is rebuilt. Those that can be entered come first.
+TEST_F(OverworldStatusTest, EachBuildingRowSaysWhatItOffers) {
+    OpenMeadow();
+    Give("UPGRADE_CLEARFOG_CLIFFS");
+    Give("DISCOVERY_HUT");
+    Overworld().CheckUpgradeInventory();
+    Give("ITEM_PLANK", 2);
+    Overworld().RebuildBuilding("BUILDING_HUT");
+    Overworld().RebuildBuilding("BUILDING_MILL");
+    while (ShownDialog()) AnswerDialog();
+    Open("OverworldDizadirorStatusHUD");
+    auto& menu = Menu<OWStatusDizadirorPanel>();
+    EXPECT_THAT(Rows(menu, Section::Buildings), ElementsAre("Mill", "Hut"));
+    const auto status = [&](const char* buildingID) {
+        return NodeNamed(fmt::format("Building {}", buildingID))
+            .FindNode("RowStatus")
+            ->Get<Text>()
+            ->GetText();
+    };
+    EXPECT_EQ(status("BUILDING_HUT"), "Rebuilt");
+
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        const char* says;
+    };
+    for (const Step& step : std::vector<Step>{
+             {"nothing known to make", [] {}, "Open"},
+             {"a recipe learnt", [&] { Give("RECIPE_SHELF"); }, "New Recipe"},
+             {"seen and made once, with nothing left to make it from",
+              [&] {
+                  Services().milestoneManager.SetRecipeToSeen("RECIPE_SHELF");
+                  Services().recipeManager.CraftRecipe("RECIPE_SHELF");
+              },
+              "Open"},
+             {"its cost held again", [&] { Give("ITEM_PLANK"); }, "New Item Available"},
+         }) {
+        SCOPED_TRACE(step.name);
+        step.act();
+        RunFrames(1);
+        EXPECT_EQ(status("BUILDING_MILL"), step.says);
+        EXPECT_FALSE(NodeNamed("Building BUILDING_MILL").FindNode("BadgeImage")->IsActive());
+    }
+}
+
 TEST_F(OverworldStatusTest, EachMenuButtonClosesItsOwnMenuAndTheOtherTakesItsPlace) {
     Open("OverworldStatusButtonHUD");
     auto& loader = Services().sceneLoader;
@@ -181,6 +245,36 @@ TEST_F(OverworldStatusTest, EachMenuButtonClosesItsOwnMenuAndTheOtherTakesItsPla
     Tap("VillageMenuButton");
     RunFrames(3);
     EXPECT_THAT(open(), ElementsAre("OverworldDizadirorStatusHUD"));
+}
+
+// A row that calls for attention, scrolled out of the list, shows an arrow on its side of the list, for as
+// long as it is out of sight; the arrows follow the list as it scrolls.
+TEST_F(OverworldStatusTest, TheMenuPointsAboveAndBelowToRowsThatCallForAttentionOutOfSight) {
+    Open("OverworldStatusHUD");
+    RunSeconds(0.2);
+    auto& shortMenu = Menu<OWStatusExpeditionPanel>();
+    EXPECT_FALSE(shortMenu.IsArrowAboveShown());  // the fog story alone, in sight
+    EXPECT_FALSE(shortMenu.IsArrowBelowShown());
+    Services().sceneLoader.RemoveSceneAsync("OverworldStatusHUD");
+    RunFrames(2);
+
+    for (int i = 1; i <= 8; ++i) Expeditions().AddCampaign(fmt::format("C_ROW_{}", i));
+    Open("OverworldStatusHUD");
+    RunSeconds(0.2);
+    auto& menu = Menu<OWStatusExpeditionPanel>();
+    ASSERT_EQ(Rows(menu, Section::ExpAvailable).size(), 8u);
+    ScrollView& list = *NodeNamed("MenuList").Get<ScrollView>();
+    struct Case {
+        float position;
+        bool above, below;
+    };
+    for (const Case& c : std::vector<Case>{{0, false, true}, {0.5f, true, true}, {1, true, false}}) {
+        SCOPED_TRACE(fmt::format("scrolled to {}", c.position));
+        list.SetPosition(c.position);
+        RunFrames(1);
+        EXPECT_EQ(menu.IsArrowAboveShown(), c.above);
+        EXPECT_EQ(menu.IsArrowBelowShown(), c.below);
+    }
 }
 
 // The start button says what is missing, and the slots stay packed as explorers are taken off.
