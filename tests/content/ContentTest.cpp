@@ -76,7 +76,7 @@ constexpr Breakage BREAKAGES[] = {
     {"SceneCollection", "CutsceneRelatedScenes", "\"CutsceneScene\"}", "\"CutsceneScene\", \"IsFoundationScene\": true}", "CutsceneScene: IsFoundationScene: must be false"},
     {"SceneCollection", "UIPanelScenes", "\"SettingsPanel\"}", "\"Settings\"}", "SettingsPanel: SceneReference: names no scene"},
     {"Scenes/GardenScene.xml", "id=\"Hive\"", "x=\"-2.24\"", "x=\"-2\"", "GardenScene.xml: Hive: must stand at (-2.24, 0.361)"},
-    {"Scenes/CoreScene.xml", "", "gardenCameraPosition=\"-2.040039 0.4467417\"", "", "CoreScene.xml: CameraController: gardenCameraPosition: must be written"},
+    {"Scenes/CoreScene.xml", "", "gardenCameraPosition=\"-0.4 0.3\"", "", "CoreScene.xml: CameraController: gardenCameraPosition: must be written"},
     {"Scenes/CoreScene.xml", "", "hiveCameraPosition=\"1.314282", "hiveCameraPosition=\"-3", "CameraController: hiveCameraPosition: sees (-12.84, -4.63) to (6.84, 6.43), outside HiveScene's bounds"},
     {"Scenes/CoreScene.xml", "", "gardenCameraLockPosition=\"-0.8835822 -0.3755833\"", "gardenCameraLockPosition=\"5 -4\"", "EntityLayer: Daisy at (-2, 0) lies outside the locked view"},
     {"Scenes/HiveScene.xml", "", "name=\"UPGRADE_HIVE_001\"", "name=\"UPGRADE_HIVE_000\"", "HiveScene.xml: TableSections: UPGRADE_MERGETABLE_001 does not touch the base"},
