@@ -20,9 +20,13 @@ void Scope::Add(std::type_index type, std::string name, void* object) {
 }
 
 void* Scope::Resolve(const Key& key) const {
-    if (const auto found = _bindings.find(key); found != _bindings.end()) return found->second;
-    if (_outer) return _outer->Resolve(key);
+    if (void* found = TryResolve(key)) return found;
     throw InvalidOperationError("Nothing is bound as {}.", Describe(key.first, key.second));
+}
+
+void* Scope::TryResolve(const Key& key) const {
+    if (const auto found = _bindings.find(key); found != _bindings.end()) return found->second;
+    return _outer ? _outer->TryResolve(key) : nullptr;
 }
 
 std::string NameOf(std::type_index type) {

@@ -16,6 +16,7 @@ struct BindingName {
 };
 
 // An Init parameter for something bound under a name: Named<const ColorPalette, "RarityColors">.
+// A pointer parameter (GridView*) asks for something that may not be there, and is null without it.
 template <class T, BindingName NAME>
 struct Named {
     T& value;
@@ -67,6 +68,10 @@ private:
     T& Argument(std::type_identity<T&>) const {
         return Get<T>();
     }
+    template <class T>
+    T* Argument(std::type_identity<T*>) const {
+        return static_cast<T*>(TryResolve({typeid(T), {}}));
+    }
     template <class T, BindingName NAME>
     Named<T, NAME> Argument(std::type_identity<Named<T, NAME>>) const {
         return {Get<T>(NAME.text)};
@@ -74,6 +79,7 @@ private:
 
     void Add(std::type_index type, std::string name, void* object);
     void* Resolve(const Key& key) const;
+    void* TryResolve(const Key& key) const;
 
     const Scope* _outer;
     std::map<Key, void*> _bindings;

@@ -19,10 +19,10 @@
 
 namespace Quillmere {
 
-void BeeAI::Init(BeeManager& beeManager, GridView& gridView, InWorldHiveView& inWorldHiveView,
+void BeeAI::Init(BeeManager& beeManager, GridView* gridView, InWorldHiveView& inWorldHiveView,
                  const BeeAnimations& beeAnimations, const BeeActionsDurations& beeActionsDurations) {
     _beeManager = &beeManager;
-    _gridView = &gridView;
+    _gridView = gridView;
     _inWorldHiveView = &inWorldHiveView;
     _beeAnimations = &beeAnimations;
     _durations = &beeActionsDurations;
@@ -32,6 +32,10 @@ void BeeAI::ReadFields(Fields&) {}
 
 Random& BeeAI::Rolls() const {
     return GetEngine().EffectsRandom();
+}
+
+void BeeAI::ReleaseIdleCell() {
+    if (_gridView) _gridView->RemoveBeeLocation(BeeID());
 }
 
 const std::string& BeeAI::BeeID() const {
@@ -146,8 +150,8 @@ glm::vec2 BeeAI::GetExpeditionSitePosition(const Expedition& expedition) const {
 
 void BeeAI::PlanFlowerAction(DesiredAction action, float travel) {
     const std::shared_ptr<Flower> flower = _beeManager->GetTaskFlower(*_beeView->BeeModel().CurrentTask());
-    _gridView->RemoveBeeLocation(BeeID());
-    if (!flower->Timer()) return;
+    ReleaseIdleCell();
+    if (!flower->Timer() || !_gridView) return;
     const float elapsed = static_cast<float>(flower->Timer()->SecondsElapsed());
     const float total = static_cast<float>(flower->Timer()->Duration());
     _actionSecondsElapsed = elapsed;
@@ -268,7 +272,7 @@ void BeeAI::ChangeBeeSubAction(const std::string& subAction) {
 }
 
 void BeeAI::IdleActionItemForage() {
-    _gridView->RemoveBeeLocation(BeeID());
+    ReleaseIdleCell();
     // A pastime starts afresh: the time spent on her last task would cut its opening clip.
     _actionSecondsElapsed = 0;
     TravelDuration = _durations->IdleForage_TravelToTargetDuration;
@@ -285,7 +289,7 @@ void BeeAI::IdleActionItemForage() {
 }
 
 void BeeAI::IdleActionHiveHang() {
-    _gridView->RemoveBeeLocation(BeeID());
+    ReleaseIdleCell();
     _actionSecondsElapsed = 0;
     TravelDuration = _durations->IdleHiveHang_TravelToTargetDuration;
     PerformDuration = Rolls().Between(1, 3);
@@ -300,12 +304,12 @@ void BeeAI::IdleActionHiveHang() {
 }
 
 void BeeAI::IdleActionHiveHangGetNewPosition() {
-    _gridView->RemoveBeeLocation(BeeID());
+    ReleaseIdleCell();
     PositionToTravelTo = GetRandomHiveLocation();
 }
 
 void BeeAI::IdleActionInspection() {
-    _gridView->RemoveBeeLocation(BeeID());
+    ReleaseIdleCell();
     _actionSecondsElapsed = 0;
     TravelDuration = _durations->IdleInspect_TravelToTargetDuration;
     PerformDuration = Rolls().Between(1, 3);
@@ -342,8 +346,9 @@ glm::vec2 BeeAI::GetRandomHiveLocation() {
 
 glm::vec2 BeeAI::GetRandomGardenLocation() {
     glm::ivec2 cell;
-    if (!_gridView->GetAvailableTileForBee(cell, Rolls())) return _inWorldHiveView->FrontDoorWorldPosition();
-    _gridView->RemoveBeeLocation(BeeID());
+    if (!_gridView || !_gridView->GetAvailableTileForBee(cell, Rolls()))
+        return _inWorldHiveView->FrontDoorWorldPosition();
+    ReleaseIdleCell();
     _gridView->AddBeeLocation(BeeID(), cell);
     return _gridView->ConvertGridPositionToWorldPosition(cell);
 }

@@ -38,7 +38,8 @@ public:
     glm::vec2 StartingPosition{}, PositionToTravelTo{}, PositionToReturnTo{};
     int ActionLoops = 1;
 
-    void Init(BeeManager& beeManager, GridView& gridView, InWorldHiveView& inWorldHiveView,
+    // The map has no garden grid: there she only flies her expeditions, and keeps no idle cell.
+    void Init(BeeManager& beeManager, GridView* gridView, InWorldHiveView& inWorldHiveView,
               const BeeAnimations& beeAnimations, const BeeActionsDurations& beeActionsDurations);
 
     DesiredAction CurrDesiredAction() const { return _currDesiredAction; }
@@ -76,6 +77,7 @@ private:
     void SetAnimationDataForAction(const std::vector<std::string>* const (&pool)[6]);
     const std::string& BeeID() const;
     Random& Rolls() const;
+    void ReleaseIdleCell();
 
     BeeView* _beeView = nullptr;
     BeeManager* _beeManager = nullptr;

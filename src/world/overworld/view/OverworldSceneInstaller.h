@@ -5,6 +5,7 @@
 
 namespace Quillmere {
 
+class BeeViewManager;
 class OffScreenIndicatorPanel;
 class OverworldSceneAssistant;
 class OverworldView;
@@ -21,13 +22,16 @@ private:
     Handle<OverworldView> _overworldView;
     Handle<OverworldSceneAssistant> _sceneAssistant;
     Handle<InWorldHiveView> _hiveView;
+    Handle<BeeViewManager> _beeViewManager;
     Handle<OffScreenIndicatorPanel> _indicatorPanel;
     Handle<Node> _gridEntityRoot;
     Handle<Node> _panelRoot;
     Handle<Node> _indicatorRoot;
+    Handle<Node> _beeEntityRoot;
     std::string _markerTemplate = "ExpeditionMarker";
     std::string _rebuildPanelTemplate = "BuildingStatusPanel";
     std::string _bannerTemplate = "NewLocationDiscovered";
+    std::string _beeViewTemplate = "BeeView";
     std::string _helpTextTemplate = "UndiscoveredLocation";
     std::string _indicatorTemplate = "OffScreenIndicator";
 };

@@ -2,6 +2,7 @@
 #include "core/lifecycle/GameCore.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
+#include "garden/bees/view/BeeViewManager.h"
 #include "shell/camera/CameraController.h"
 #include "shell/dialogs/ModalDialogManager.h"
 #include "shell/scenes/SceneCollection.h"
@@ -65,6 +66,7 @@ constexpr const char* ISLAND = R"(
   </Node>
   <Node id="Hive" x="-4"><InWorldHiveView picture="#HivePicture"/><SpriteRenderer id="HivePicture" sprite="HiveSprites/HiveSprite_0"/></Node>
   <Node id="Markers"/>
+  <Node id="Bees"/>
   <TileLayer id="Fog" shape="hexagon" cellSize="2 2" origin="-3 -1" layer="Fog">
     <FogView/>
     <tile key="o" name="Open"/><tile key="m" name="MEADOW"/><tile key="c" name="CLIFFS"/><tile key="p" name="PEAKS"/>
@@ -79,8 +81,10 @@ constexpr const char* ISLAND = R"(
   <Node id="MapView">
     <OverworldView locationViewRoot="#Locations"/>
     <OverworldSceneInstaller view="#MapView" assistant="#Assistant" hive="#Hive" indicatorPanel="#Indicators"
-                             gridEntityRoot="#Markers" panelRoot="#Panels" indicatorRoot="#IndicatorRoot"/>
-  </Node>)";
+                             gridEntityRoot="#Markers" panelRoot="#Panels" indicatorRoot="#IndicatorRoot"
+                             beeViewManager="#BeeViews" beeEntityRoot="#Bees"/>
+  </Node>
+  <Node id="BeeViews"><BeeViewManager/></Node>)";
 
 class IslandMapTest : public WithWorld<WithFriends<GameTest>> {
 protected:
@@ -211,6 +215,54 @@ TEST_F(IslandMapTest, AMarkerShrinksAwayFromViewUnlessUnderWayAndOpensThePanelFo
     ComponentOf<ExpeditionViewMarker>("ExpeditionMarker(STORY_FOG)").PerformTap();
     RunFrames(3);
     EXPECT_FALSE(scenes.IsSceneLoaded("ExpeditionInProgressPanel"));
+    TakeLogged(LogType::Warning);
+}
+
+// Only explorers away on an expedition are seen on the map: they leave the hive, wait round their marker
+// and fly home, join their flight where it has got to when the map opens again, and go once it is over.
+TEST_F(IslandMapTest, ExplorersOnAnExpeditionFlyToItsMarkerAndBackAndNoOtherBeeIsSeen) {
+    Go(MAP);
+    RunSeconds(1.5);
+    // The map's own manager: a new one each time the map opens.
+    const auto bees = [&] { return ComponentOf<BeeViewManager>("BeeViews").AllBeeViews(); };
+    const auto viewed = [&] {
+        std::vector<std::string> ids;
+        for (const auto& [id, view] : bees()) ids.push_back(id);
+        return ids;
+    };
+    const auto where = [&](const std::string& beeID) { return bees().at(beeID)->GetNode().Position(); };
+    const auto near = [](glm::vec2 point) {
+        return testing::AllOf(testing::Field(&glm::vec2::x, testing::FloatNear(point.x, 0.05f)),
+                              testing::Field(&glm::vec2::y, testing::FloatNear(point.y, 0.05f)));
+    };
+    EXPECT_THAT(viewed(), testing::IsEmpty());
+
+    const auto expedition = SendOut("STORY_FOG", Explorers(2));
+    RunFrames(3);
+    ASSERT_THAT(viewed(), ElementsAre("BEE_EXPLORER_01", "BEE_EXPLORER_02"));
+    const glm::vec2 hive = NodeNamed("Hive").Position();
+    const glm::vec2 marker = NodeNamed("ExpeditionMarker(STORY_FOG)").Position();
+    EXPECT_THAT(where("BEE_EXPLORER_01"), near(hive));
+
+    RunSeconds(12);  // half way out
+    EXPECT_THAT(where("BEE_EXPLORER_01"), near((hive + marker) / 2.0f));
+    RunSeconds(14);  // at the site, the second just below the marker
+    EXPECT_THAT(where("BEE_EXPLORER_01"), near(marker));
+    EXPECT_THAT(where("BEE_EXPLORER_02"), near(marker + glm::vec2(0, -0.3f)));
+
+    // Away from the map and back, the flight is where it would be.
+    Go(GARDEN);
+    RunSeconds(14);
+    Go(MAP);
+    ASSERT_THAT(viewed(), ElementsAre("BEE_EXPLORER_01", "BEE_EXPLORER_02"));
+    const double left = expedition->Duration() - expedition->Timer()->SecondsElapsed();  // of 24 s home
+    EXPECT_THAT(where("BEE_EXPLORER_01"), near(glm::mix(hive, marker, static_cast<float>(left / 24))));
+    RunSeconds(static_cast<float>(left) - 0.2f);
+    EXPECT_THAT(where("BEE_EXPLORER_01"), near(hive));
+
+    // Home, and free once the expedition is over.
+    RunSeconds(1);
+    EXPECT_THAT(viewed(), testing::IsEmpty());
     TakeLogged(LogType::Warning);
 }
 
