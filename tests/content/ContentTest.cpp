@@ -200,7 +200,7 @@ TEST_F(ContentTest, EachBrokenGardenIsReported) {
         {CLOSED_RIM, "g g g\ng g g\ng g g", "EntityLayer: MINE_GRASS at (-1, -1) can never be reached"},
         {CLOSED_RIM, "s . .\n. d .\n. . .", "lies outside the plot"},
         {CLOSED_RIM, ". . .\n. s s\nd . .", "is also under Stump at"},
-        {CLOSED_RIM, ". g .\n. d g\n. g .", "EntityLayer: the locked view shows 5 free cells, not 6"},
+        {CLOSED_RIM, ". g .\n. d g\n. g .", "EntityLayer: the locked view shows 5 free cells, not 7"},
         {CLOSED_RIM, ". . .\n. d e\n. . .",
          "EntityLayer: must plant FLOWER_001 alone, not FLOWER_001, FLOWER_002"},
         {CLOSED_RIM, ". . .\n. d q\n. . .", "EntityLayer: Quarry at (1, 0): \"MINE_QUARRY\" is no obstacle"},

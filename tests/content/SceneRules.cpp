@@ -24,7 +24,9 @@ constexpr int CANVAS_GAP = 2;
 // what it needs on the narrowest.
 constexpr float LAYOUT_ASPECT = 16.0f / 9;
 constexpr float NARROWEST_ASPECT = 4.0f / 3;
-constexpr int LOCKED_FREE_CELLS = 6;
+// A new player may plant every seed of the first levels at once (four), and the second planting then asks
+// for three more before the camera has ever been moved.
+constexpr int LOCKED_FREE_CELLS = 7;
 
 struct ByCell {
     bool operator()(glm::ivec2 left, glm::ivec2 right) const {
