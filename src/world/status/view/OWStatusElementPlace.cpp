@@ -70,24 +70,6 @@ const std::string& OWStatusElementBuilding::StatusMessage() const {
     return _buildingStatusMessage->GetText();
 }
 
-bool OWStatusElementBuilding::HasSomethingToCraft(const std::vector<std::string>& groups) const {
-    for (const std::string& group : groups) {
-        const auto recipes = _recipeManager->GetDiscoveredRecipesForRecipeGroup(group);
-        if (!recipes) continue;
-        for (const std::string& recipeID : *recipes) {
-            const RecipeData* recipe = _dataStore->RecipeData().TryGet(recipeID);
-            if (!recipe) {
-                throw ArgumentError(
-                    "OverworldManager DoesBuildingHaveStuffPlayerCanDo: _recipeID not in Recipe Group List: "
-                    "{}",
-                    recipeID);
-            }
-            if (_inventory->HasAmount(recipe->Cost)) return true;
-        }
-    }
-    return false;
-}
-
 // The badge's level stays when its picture hides: the menu's arrows still read it.
 void OWStatusElementBuilding::SetMessageStatusText() {
     if (!_overworldManager->IsBuildingDiscovered(_buildingID)) return;
@@ -106,7 +88,9 @@ void OWStatusElementBuilding::SetMessageStatusText() {
     });
     if (hasNewRecipe) {
         _buildingStatusMessage->SetText("New Recipe");
-    } else if (HasSomethingToCraft(groups)) {
+    } else if (std::ranges::any_of(groups, [this](const std::string& group) {
+                   return _recipeManager->CanMakeAnyRecipeInGroup(group);
+               })) {
         _buildingStatusMessage->SetText("New Item Available");
     } else {
         _buildingStatusMessage->SetText("Open");

@@ -48,7 +48,6 @@ private:
     void OnLoadComplete();
     void RefreshDetails();
     void SetMessageStatusText();
-    bool HasSomethingToCraft(const std::vector<std::string>& groups) const;
 
     Inventory* _inventory = nullptr;
     const DataStore* _dataStore = nullptr;
