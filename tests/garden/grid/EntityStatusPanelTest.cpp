@@ -171,7 +171,7 @@ TEST_F(StatusPanels, APanelOverAnEntityByTheEdgeStaysOnTheScreen) {
     EXPECT_LE(shown.max.x, engine.GetScreen().size.x + 0.01f);
     EXPECT_GE(shown.min.y, -0.01f);
 
-    // Over an entity by the top it leaves the counters there uncovered.
+    // Over an entity by the top it leaves the counters there, and the energy timer under them, uncovered.
     panel.GetNode().Destroy();
     RunFrames(1);
     view.GetNode().SetPosition(
@@ -180,7 +180,7 @@ TEST_F(StatusPanels, APanelOverAnEntityByTheEdgeStaysOnTheScreen) {
     RunFrames(2);
     const float scale = high.GetNode().FindAbove<Canvas>()->ScaleFactor();
     EXPECT_LE(PartOf(high, "StatusLayout").WorldRect().max.y,
-              engine.GetScreen().size.y - 150 * scale + 0.01f);
+              engine.GetScreen().size.y - 175 * scale + 0.01f);
 }
 
 }  // namespace
