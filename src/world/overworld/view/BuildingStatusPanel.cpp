@@ -4,21 +4,12 @@
 #include "core/items/Inventory.h"
 #include "core/lifecycle/GameCore.h"
 #include "engine/Engine.h"
-#include "engine/scene/Template.h"
-#include "engine/ui/Image.h"
-#include "shell/assets/AssetLoader.h"
 #include "shell/camera/CameraController.h"
 #include "shell/device/HapticFeedbackManager.h"
 #include "world/overworld/OverworldManager.h"
 #include "world/overworld/view/OverworldBuildingView.h"
 
 namespace Quillmere {
-namespace {
-
-constexpr Color SHORT_COLOUR{0.918f, 0.353f, 0.235f, 1};  // the danger coral
-constexpr Color HELD_COLOUR{0.357f, 0.227f, 0.118f, 1};   // ink
-
-}  // namespace
 
 BuildingStatusPanel& BuildingStatusPanel::Factory::Create(
     OverworldBuildingView& overworldBuildingView) const {
@@ -27,14 +18,14 @@ BuildingStatusPanel& BuildingStatusPanel::Factory::Create(
 
 void BuildingStatusPanel::Init(GameCore& gameCore, InputBlocker::Factory& inputBlockerFactory,
                                Inventory& inventory, OverworldManager& overworldManager,
-                               const DataStore& dataStore, AssetLoader& assetLoader,
+                               const DataStore& dataStore, ItemPortraitDisplay::Factory& itemPortraitFactory,
                                HapticFeedbackManager& hapticFeedbackManager) {
     _gameCore = &gameCore;
     _inputBlockerFactory = &inputBlockerFactory;
     _inventory = &inventory;
     _overworldManager = &overworldManager;
     _dataStore = &dataStore;
-    _assetLoader = &assetLoader;
+    _itemPortraitFactory = &itemPortraitFactory;
     _hapticFeedbackManager = &hapticFeedbackManager;
 }
 
@@ -44,7 +35,6 @@ void BuildingStatusPanel::ReadFields(Fields& fields) {
     fields.Require("button", _button);
     fields.Require("buildingPanel", _buildingPanel);
     fields.Require("costRow", _itemGroupForeground);
-    fields.Require("costTemplate", _costTemplate);
     fields.Offer("Rebuild", this, &BuildingStatusPanel::Rebuild);
 }
 
@@ -70,18 +60,13 @@ void BuildingStatusPanel::FillCostRow() {
     _itemGroupForeground->DestroyAllChildren();
     const OverworldBuildingData& building =
         _dataStore->OverworldBuildingData().Get(_targetBuilding->LocationID());
+    // Each cost is a portrait like any other: a tap on one that the player lacks says where to find it.
     for (const ItemAmount& cost : building.RebuildCost) {
-        Node& portrait = Instantiate(*_costTemplate, *_itemGroupForeground);
-        portrait.SetName("Cost " + cost.ItemID);
-        const int held = _inventory->GetAmount(cost.ItemID);
-        if (Text* amount = portrait.Find<Text>()) {
-            amount->SetText(fmt::format("{}/{}", held, cost.Amount));
-            amount->SetColor(held < cost.Amount ? SHORT_COLOUR : HELD_COLOUR);
-        }
-        Handle<Image> icon = portrait.Find<Image>();
-        _assetLoader->GetBasicIconSpriteForIDAsync(cost.ItemID, Bind([icon](const Sprite* sprite) {
-                                                       if (icon) icon->SetSprite(sprite);
-                                                   }));
+        ItemPortraitDisplay& portrait =
+            _itemPortraitFactory->Create(cost, ItemPortraitAmountStyle::AmountOwnedOverAmount, true);
+        portrait.GetNode().SetParent(*_itemGroupForeground);
+        portrait.GetNode().SetName("Cost " + cost.ItemID);
+        portrait.SetTextColour();
     }
 }
 

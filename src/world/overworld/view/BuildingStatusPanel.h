@@ -5,9 +5,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
-#include "shell/assets/AssetLoader.h"
 #include "shell/device/HapticFeedbackManager.h"
 #include "shell/widgets/InputBlocker.h"
+#include "shell/widgets/ItemPortraitDisplay.h"
 
 namespace Quillmere {
 
@@ -31,7 +31,8 @@ public:
     };
 
     void Init(GameCore& gameCore, InputBlocker::Factory& inputBlockerFactory, Inventory& inventory,
-              OverworldManager& overworldManager, const DataStore& dataStore, AssetLoader& assetLoader,
+              OverworldManager& overworldManager, const DataStore& dataStore,
+              ItemPortraitDisplay::Factory& itemPortraitFactory,
               HapticFeedbackManager& hapticFeedbackManager);
 
     bool IsButtonInteractable() const { return _button->IsInteractable(); }
@@ -51,7 +52,7 @@ private:
     Inventory* _inventory = nullptr;
     OverworldManager* _overworldManager = nullptr;
     const DataStore* _dataStore = nullptr;
-    AssetLoader* _assetLoader = nullptr;
+    ItemPortraitDisplay::Factory* _itemPortraitFactory = nullptr;
     HapticFeedbackManager* _hapticFeedbackManager = nullptr;
 
     Handle<OverworldBuildingView> _targetBuilding;
@@ -60,7 +61,6 @@ private:
     Handle<Button> _button;
     Handle<Node> _buildingPanel;
     Handle<Node> _itemGroupForeground;
-    const Template* _costTemplate = nullptr;
     Handle<InputBlocker> _inputBlocker;
     bool _isBuildingRebuilt = false;
 };

@@ -1,6 +1,7 @@
 #include "world/status/view/OverworldStatusButtonHUDSceneAssistant.h"
 
 #include "engine/scene/Fields.h"
+#include "hud/tools/view/ToolButton.h"
 #include "shell/scenes/SceneLoader.h"
 
 namespace Quillmere {
@@ -9,23 +10,22 @@ void OverworldStatusButtonHUDSceneAssistant::ReadFields(Fields& fields) {
     PlaceholderUISceneAssistant::ReadFields(fields);
     fields.Require("expeditionsMenuButton", _expeditionsMenuButton);
     fields.Require("dizadirorMenuButton", _dizadirorMenuButton);
-    fields.Require("expeditionsCloseImage", _expeditionsCloseImage);
-    fields.Require("dizadirorCloseImage", _dizadirorCloseImage);
     fields.Offer("SwitchToExpeditionMenuScene", this,
                  &OverworldStatusButtonHUDSceneAssistant::SwitchToExpeditionMenuScene);
     fields.Offer("SwitchToDizadirorMenuScene", this,
                  &OverworldStatusButtonHUDSceneAssistant::SwitchToDizadirorMenuScene);
 }
 
-Node* OverworldStatusButtonHUDSceneAssistant::GetCloseImageForMenuName(std::string_view menuName) const {
-    if (menuName == EXPEDITIONS_MENU) return _expeditionsCloseImage.Get();
-    if (menuName == VILLAGE_MENU) return _dizadirorCloseImage.Get();
+ToolButton* OverworldStatusButtonHUDSceneAssistant::GetToolButtonForMenuName(
+    std::string_view menuName) const {
+    if (menuName == EXPEDITIONS_MENU) return _expeditionsMenuButton.Get();
+    if (menuName == VILLAGE_MENU) return _dizadirorMenuButton.Get();
     return nullptr;
 }
 
 void OverworldStatusButtonHUDSceneAssistant::SetCloseImageActive(std::string_view menuName,
                                                                  bool active) const {
-    if (Node* image = GetCloseImageForMenuName(menuName)) image->SetActive(active);
+    if (ToolButton* button = GetToolButtonForMenuName(menuName)) button->SetCloseImageActive(active);
 }
 
 void OverworldStatusButtonHUDSceneAssistant::ToggleMenu(const std::string& menuName) {

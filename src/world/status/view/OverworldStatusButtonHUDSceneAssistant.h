@@ -2,10 +2,11 @@
 
 #include <optional>
 
-#include "engine/ui/Button.h"
 #include "shell/scenes/PlaceholderUISceneAssistant.h"
 
 namespace Quillmere {
+
+class ToolButton;
 
 // The map's two menu buttons, expeditions and village. At most one of the two menus is open; a button closes
 // its own menu, and opens it again if something else closed it.
@@ -16,8 +17,8 @@ public:
 
     void SwitchToExpeditionMenuScene() { ToggleMenu(EXPEDITIONS_MENU); }
     void SwitchToDizadirorMenuScene() { ToggleMenu(VILLAGE_MENU); }
-    // The close picture of the menu's button; null for another name.
-    Node* GetCloseImageForMenuName(std::string_view menuName) const;
+    // The menu's button, which wears a close mark while its menu is open; null for another name.
+    ToolButton* GetToolButtonForMenuName(std::string_view menuName) const;
     const std::optional<std::string>& CurrentlyOpenScene() const { return _currentlyOpenScene; }
 
 private:
@@ -25,10 +26,8 @@ private:
     void ToggleMenu(const std::string& menuName);
     void SetCloseImageActive(std::string_view menuName, bool active) const;
 
-    Handle<Button> _expeditionsMenuButton;
-    Handle<Button> _dizadirorMenuButton;
-    Handle<Node> _expeditionsCloseImage;
-    Handle<Node> _dizadirorCloseImage;
+    Handle<ToolButton> _expeditionsMenuButton;
+    Handle<ToolButton> _dizadirorMenuButton;
     std::optional<std::string> _currentlyOpenScene;
 };
 

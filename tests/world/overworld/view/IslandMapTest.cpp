@@ -366,7 +366,8 @@ TEST_F(IslandWithAFriendTest, AFriendFoundOnTheOpenMapCallsOnceTheSequenceEnds) 
 }
 
 // One plank short: the card shows the planks held against the cost, the count in the warning colour, and a
-// button that cannot be pressed; a tap beside the card closes it and changes nothing.
+// button that cannot be pressed; the plank opens its guide; a tap beside the card closes it and changes
+// nothing.
 TEST_F(IslandMapTest, ARebuildCardShortOfItsCostCannotRebuildAndClosesByATapBeside) {
     Give("UPGRADE_CLEARFOG_MEADOW");
     Give("ITEM_PLANK", 1);
@@ -375,11 +376,19 @@ TEST_F(IslandMapTest, ARebuildCardShortOfItsCostCannotRebuildAndClosesByATapBesi
     RunFrames(2);
     ASSERT_EQ(Panels(), 1);
     EXPECT_FALSE(NodeNamed("Panels").Find<BuildingStatusPanel>()->IsButtonInteractable());
-    const Text* count = NodeNamed("Cost ITEM_PLANK").Find<Text>();
+    const Text* count = NodeNamed("Cost ITEM_PLANK").FindNode("AmountOwnedText")->Get<Text>();
     ASSERT_NE(count, nullptr);
     EXPECT_EQ(count->GetText(), "1/2");
     const Color colour = count->GetColor();
-    EXPECT_GT(colour.r, colour.g + 0.3f);  // the warning coral, not the ink
+    EXPECT_GT(colour.r, colour.g + 0.3f);  // the warning colour, not the ink
+
+    // The plank that is short says where planks come from, and the card stays for when the guide closes.
+    Tap("Cost ITEM_PLANK");
+    RunFrames(3);
+    EXPECT_TRUE(Services().sceneLoader.IsSceneLoaded("GuideTooltipScene"));
+    EXPECT_EQ(Panels(), 1);
+    Services().sceneLoader.RemoveSceneAsync("GuideTooltipScene");
+    RunFrames(3);
 
     Tap(glm::vec2(5, 5));  // a corner of the screen, far from the card
     RunFrames(2);
