@@ -99,6 +99,10 @@ AudioController::SceneAudioData AudioController::AudioFor(std::string_view scene
         {"ForestFriendLulu", INDOORS},
         {"ForestFriendLucas", INDOORS},
         {"ForestFriendJacintha", INDOORS},
+        // The friends' homes as the scene registry names them.
+        {"ForestFriendLuluScene", INDOORS},
+        {"ForestFriendLucasScene", INDOORS},
+        {"ForestFriendJacinthaScene", INDOORS},
         {"CUTSCENE_NEWGAME", STORY},
         {"CUTSCENE_BEE_CRAFTER_01_LEVEL_01", HIVE_STORY},
         {"CUTSCENE_HIVE_INTRO", HIVE_STORY},

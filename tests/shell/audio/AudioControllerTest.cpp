@@ -27,9 +27,12 @@ private:
 };
 
 TEST_F(AudioControllerTest, ScenesChangeTheAmbienceAndKeepTheMusic) {
+    WriteScene("ForestFriendLuluScene", "<Node><PlaceholderSceneAssistant/></Node>");
+    collection.ForestFriendScenes.push_back(
+        {.SceneReference = "ForestFriendLuluScene", .SceneName = "ForestFriendLuluScene"});
     Started();
-    for (const char* scene : {"LandingScene", "HiveScene", "Shop"}) GoTo(scene);
-    EXPECT_THAT(Started(), ElementsAre("HiveSceneAmbience", "DefaultAmbience"));
+    for (const char* scene : {"LandingScene", "HiveScene", "ForestFriendLuluScene", "Shop"}) GoTo(scene);
+    EXPECT_THAT(Started(), ElementsAre("HiveSceneAmbience", "HiveWorkshopAmbience", "DefaultAmbience"));
     RunSeconds(2);
     EXPECT_EQ(device.audio.loops.size(), 2u);
 }
