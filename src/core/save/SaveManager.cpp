@@ -54,7 +54,7 @@ void SaveManager::Save(const PlayerSaveData& saveData) {
 PlayerSaveData SaveManager::Load() {
     if (!_storage.Exists(SAVE_FILE_NAME)) {
         _log.Info("No save file at location {}, starting new game", SavePath());
-        return NewGame();
+        return CreateNewSaveData();
     }
     _log.Info("Loading from location: {}", SavePath());
     const std::string text = _storage.Read(SAVE_FILE_NAME).value_or("");
@@ -87,7 +87,7 @@ void SaveManager::UseSpecialSaveFile() {
     WriteWhole(SAVE_FILE_NAME, *text);
 }
 
-PlayerSaveData SaveManager::NewGame() {
+PlayerSaveData SaveManager::CreateNewSaveData() {
     PlayerSaveData saveData;
     saveData.InventoryCategories = StartingItems();
     saveData.HapticsFeedSaveData.HapticsEnabled = _vibrator.IsSupported();
@@ -99,13 +99,13 @@ PlayerSaveData SaveManager::ReplaceBroken(std::string_view text, std::string_vie
     _log.Warning("Save data is broken, building new save data!");
     _log.Info("{}", problem);
     CopyAside("broken", text);
-    return NewGame();
+    return CreateNewSaveData();
 }
 
 PlayerSaveData SaveManager::ReplaceOutdated(std::string_view text) {
     _log.Warning("Save data is out of date, replacing with new save data!");
     CopyAside("outdated", text);
-    PlayerSaveData saveData = NewGame();
+    PlayerSaveData saveData = CreateNewSaveData();
     saveData.ShouldGiveResetCompensation = true;
     return saveData;
 }

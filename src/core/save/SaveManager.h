@@ -31,7 +31,7 @@ public:
 private:
     std::string SavePath() const { return _storage.PathOf(SAVE_FILE_NAME); }
 
-    PlayerSaveData NewGame();
+    PlayerSaveData CreateNewSaveData();
     PlayerSaveData ReplaceBroken(std::string_view text, std::string_view problem);
     PlayerSaveData ReplaceOutdated(std::string_view text);
     void DropNegativeCounts(InventoryCategories& categories);
