@@ -110,12 +110,13 @@ void NectarCollected(const TutorialServices& game, Tutorial& tutorial) {
 void SeedlingsPlanted(const TutorialServices& game, Tutorial& tutorial) {
     tutorial.Listen(game.gardenManager.OnFlowerCreated, [&game, &tutorial] {
         if (!CountOne(tutorial)) return;
-        tutorial.ProcessStepComplete();
         // The palette shuts through its own button, so that the button's close mark goes with it.
-        if (!game.sceneLoader.IsSceneLoaded(ToolsHUDUISceneAssistant::ITEM_PALETTE)) return;
-        if (auto* tools =
-                dynamic_cast<ToolsHUDUISceneAssistant*>(game.sceneLoader.LoadedSceneAssistant("ToolsHUD")))
-            tools->HandleSeedButtonTapped();
+        if (game.sceneLoader.IsSceneLoaded(ToolsHUDUISceneAssistant::ITEM_PALETTE)) {
+            if (auto* tools = dynamic_cast<ToolsHUDUISceneAssistant*>(
+                    game.sceneLoader.LoadedSceneAssistant("ToolsHUD")))
+                tools->HandleSeedButtonTapped();
+        }
+        tutorial.ProcessStepComplete();
     });
 }
 

@@ -1,4 +1,5 @@
 #include "engine/ui/Text.h"
+#include "garden/grid/view/GardenView.h"
 #include "shell/dialogs/ModalDialogManager.h"
 #include "story/tutorial/TutorialManager.h"
 #include "story/tutorial/view/TutorialHUDSceneAssistant.h"
@@ -122,6 +123,25 @@ TEST_F(TutorialHUDTest, EveryStepsPanelStaysOnScreenAndClearOfTheMiddleAndTheBot
         }
         Main().ProcessStepComplete();
     }
+}
+
+// The help page opens by itself only once the player has idled for the step's whole delay with nothing open.
+TEST_F(TutorialHUDTest, TheHelpPageWaitsWhileAFlowersStatusPanelIsOpen) {
+    const ModalDialogManager& dialogs = game.Services().modalDialogManager;
+    const float delay = Main().CurrentStep()->AutoMoreInfoPopupDelay;
+    ASSERT_GT(delay, 2);
+    GardenView& garden = *engine.Scenes().Find<GardenView>();
+    ASSERT_FALSE(garden.AllFlowers().empty());
+    garden.AllFlowers().begin()->second->HandleTap();
+    ASSERT_TRUE(garden.IsEntityStatusPanelOpen());
+
+    RunSeconds(delay + 2);
+    EXPECT_FALSE(dialogs.IsShowingDialog()) << "the status panel is open";
+    garden.ActiveEntityStatusPanel->GetNode().Destroy();
+    RunSeconds(delay - 2);
+    EXPECT_FALSE(dialogs.IsShowingDialog()) << "the idle time begins when the panel closes";
+    RunSeconds(3);
+    EXPECT_TRUE(dialogs.IsShowingDialog());
 }
 
 TEST_F(TutorialHUDTest, SwitchedOffItShowsNothingAndBackOnItShowsTheCurrentStep) {

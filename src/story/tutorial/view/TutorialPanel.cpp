@@ -1,8 +1,11 @@
 #include "story/tutorial/view/TutorialPanel.h"
 
 #include "core/time/TimeManager.h"
+#include "engine/Engine.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/tween/Tweens.h"
+#include "garden/grid/view/EntityStatusPanel.h"
 #include "shell/assets/AssetLoader.h"
 #include "shell/device/AnalyticsManager.h"
 #include "shell/dialogs/ModalDialogManager.h"
@@ -75,6 +78,7 @@ void TutorialPanel::UpdateProgressText() {
 }
 
 bool TutorialPanel::IsPlayerBusy() const {
+    if (GetEngine().Scenes().Find<EntityStatusPanel>()) return true;
     for (const char* overlay : BUSY_OVERLAYS) {
         if (_sceneLoader->IsSceneLoaded(overlay)) return true;
     }

@@ -32,7 +32,7 @@ public:
     static constexpr const char* TUTORIAL_CONTEXT_ID = "Tutorial";
     static constexpr Color HEADERPANEL_FLASHCOLOR{0.581f, 1.0f, 0.561f, 1.0f};
     static constexpr Color BODYPANEL_FLASHCOLOR{0.631f, 1.0f, 0.618f, 1.0f};
-    // The idle check leaves the help page closed while one of these is open.
+    // The idle check leaves the help page closed while one of these is open, or a flower's status panel.
     static constexpr std::array<const char*, 3> BUSY_OVERLAYS{"ItemPalette", "HiveCraftingPanel",
                                                               "BeeInfoUI"};
 
