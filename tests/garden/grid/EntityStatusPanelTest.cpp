@@ -160,6 +160,35 @@ TEST_F(StatusPanels, TheButtonStartsTheStageAndSendsTheBeeAndADialogClosesThePan
     EXPECT_FALSE(next);
 }
 
+TEST_F(StatusPanels, TheTutorialHearsOfEachHarvestPanelOnceWhateverTheBeesDoWhileItIsOpen) {
+    KeepTutorial();
+    PlayerSaveData save = SaveWith(1, {{"ITEM_ENERGY", 100}});
+    save.BeeManagerSaveData.BeeSaveData = {{.Rank = 1, .EntityID = BEATRICE}};
+    save.TutorialManagerSaveData = {{6, 0}};  // the step that asks for three more harvests
+    WriteSave(save);
+    Launch();
+    ASSERT_EQ(Services().tutorialManager.MainTutorial()->CurrentStep()->TitleText, "Collecting Nectar");
+    Services().inventory.AddAmount("BEE_GARDENER_02", 1);
+    AnswerDialog();
+    const auto flower = Sow();
+    const auto other = Sow("FLOWER_DAISY", {2, 2});
+    Work(*flower, 2);
+    RunFrames(600);  // the discovery plays out
+    // A gardener comes home, and another is sent, while the panel is open.
+    StartWork(*other, "BEE_GARDENER_02");
+    TakeAnalytics();
+    EntityStatusPanel& panel = OpenOn(ViewOf(flower));
+    RunFrames(1);
+    Skip(std::chrono::minutes(10));
+    RunFrames(2);
+    ASSERT_FALSE(Bees().GetBee("BEE_GARDENER_02").HasTask());
+    Press(panel);
+    RunFrames(2);
+    EXPECT_TRUE(flower->Timer());
+    EXPECT_THAT(TakeAnalytics(),
+                ElementsAre("EntityStatusPanelDisplayed", "FlowerHarvested(ItemID=FLOWER_DAISY)"));
+}
+
 TEST_F(StatusPanels, APanelOverAnEntityByTheEdgeStaysOnTheScreen) {
     Begin();
     ProgressableEntityView& view = ViewOf(Sow());

@@ -69,7 +69,7 @@ void PlantView::Start() {
     // The marker and the open panel's button both say whether a gardener is free.
     Listen(_beeManager->OnBeeTaskUpdated, [this](const std::string&) {
         _entityActionMarkerIsDirty = true;
-        SetupStatusPanel();
+        UpdateStatusPanelTexts();
     });
     Listen(_inventory->OnItemChanged,
            [this](const std::string&, const std::string&, int, int) { _entityActionMarkerIsDirty = true; });
@@ -166,9 +166,23 @@ void PlantView::HandleTap() {
 }
 
 void PlantView::SetupStatusPanel() {
+    if (!UpdateStatusPanelTexts()) return;
+
+    // The tutorial's first nurture and first harvest want to know that the player found the panel: once for
+    // each panel opened, however often its texts are redone.
+    const Tutorial* tutorial = _tutorialManager->MainTutorial();
+    if (tutorial && !tutorial->IsComplete()) {
+        const std::string& title = tutorial->CurrentStep()->TitleText;
+        if (title == TutorialManager::TUTORIAL_STEP_START_NURTURE ||
+            title == TutorialManager::TUTORIAL_STEP_START_HARVEST)
+            _analyticsManager->LogEvent("EntityStatusPanelDisplayed");
+    }
+}
+
+bool PlantView::UpdateStatusPanelTexts() {
     EntityStatusPanel* panel = _statusUIPanel.Get();
     const ProgressableEntity* entity = Entity();
-    if (!panel || !entity) return;
+    if (!panel || !entity) return false;
     std::string text;
     switch (entity->CurrentStageIndex()) {
         case 0:
@@ -187,20 +201,12 @@ void PlantView::SetupStatusPanel() {
             panel->SetShowProgressBar(false);
             text = "Gather";
             break;
-        default: panel->ChangeButtonText(""); return;
+        default: panel->ChangeButtonText(""); return false;
     }
     if (!_beeManager->IfAnyGardenerBeeIsAvailable()) text = "No Free Bee";
     panel->ActiveBeeSideDisplay(true);
     panel->ChangeButtonText(std::move(text));
-
-    // The tutorial's first nurture and first harvest want to know that the player found the panel.
-    const Tutorial* tutorial = _tutorialManager->MainTutorial();
-    if (tutorial && !tutorial->IsComplete()) {
-        const std::string& title = tutorial->CurrentStep()->TitleText;
-        if (title == TutorialManager::TUTORIAL_STEP_START_NURTURE ||
-            title == TutorialManager::TUTORIAL_STEP_START_HARVEST)
-            _analyticsManager->LogEvent("EntityStatusPanelDisplayed");
-    }
+    return true;
 }
 
 void PlantView::TryDisplayHurryConfirm() {

@@ -61,6 +61,8 @@ protected:
     virtual void OnStageCompleted() { _entityActionMarkerIsDirty = true; }
     void OnInteractionStarted();
     void OnTimerComplete();
+    // The button and the bee side by stage; false when there is no panel, or its stage has no words.
+    bool UpdateStatusPanelTexts();
     void CheckIfPlantAnimationShouldChange(const std::string& beeID);
     void LateStart();
     Routine LateStartRoutine();
