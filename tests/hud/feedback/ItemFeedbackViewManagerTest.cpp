@@ -10,6 +10,11 @@ struct ItemFlights : GameTest {
         AddData(
             "ItemData",
             R"({"ID": "ITEM_TWIG", "Name": "Twig"}, {"ID": "ITEM_BUD", "Name": "Bud", "MergeResultID": "ITEM_TWIG"})");
+        AddData(
+            "FlowerData",
+            R"({"ID": "FLOWER_DAISY", "Name": "Daisy", "Rarity": "COMMON", "Group": "FLOWER", "NurtureSteps": 1,
+                    "NurtureCooldown": 10, "NectarPerHarvest": 2, "NumHarvests": 1, "PetalsDropped": 1})");
+        AddData("ItemData", R"({"ID": "ITEM_PETAL"})");
         assets.Write("Scenes/GardenScene.xml",
                      "<Scene name='GardenScene'><Node><PlaceholderGameSceneAssistant/></Node>"
                      "<Canvas><Node name='Flowerbed' x='100' y='-200'/></Canvas></Scene>");
@@ -75,6 +80,21 @@ TEST_F(ItemFlights, ARewardPaidSilentlyCanBeShownAfterwards) {
     ASSERT_EQ(InFlight().size(), 1u);
     EXPECT_EQ(InFlight()[0]->ItemID(), "ITEM_XP");
     EXPECT_EQ(InFlight()[0]->AmountDelta(), 5);
+}
+
+// A seed of a kind the garden has not grown yet keeps its name to itself.
+TEST_F(ItemFlights, AFlowerIsNamedOnlyOnceItsKindIsDiscovered) {
+    LaunchWithSource();
+    const auto nameInFlight = [this](const char* itemID) {
+        Services().itemManager.AddAmount(itemID, 1, "Flowerbed");
+        RunSeconds(0.6f);
+        return InFlight().back()->NameText();
+    };
+    EXPECT_EQ(nameInFlight("FLOWER_DAISY"), "Unknown Flower");
+    EXPECT_EQ(nameInFlight("ITEM_TWIG"), "Twig");
+    Services().gardenManager.MarkFlowerAsDiscovered("FLOWER_DAISY", "ENTITY");
+    EXPECT_EQ(nameInFlight("FLOWER_DAISY"), "Daisy");
+    EXPECT_EQ(Flights().TargetContextFor("FLOWER_DAISY"), "Flower");
 }
 
 // The letterbox bars sit beside the flights, in the same game.

@@ -203,5 +203,19 @@ TEST_F(StatusHUD, TheExperienceBarStaysOutUntilFourSecondsAfterTheLastGain) {
     EXPECT_FLOAT_EQ(Named("XpFill").Get<Image>()->FillAmount(), 0.2f);
 }
 
+// The last level's target can never be reached, so the HUD shows what is held against no target.
+TEST_F(StatusHUD, AtTheLastLevelTheExperienceStandsAloneInAFullBar) {
+    WriteSave(SaveWith(1));
+    Launch();
+    for (const auto& [level, text, fill] : {std::tuple{11, "4/10", 0.4f}, std::tuple{12, "4", 1.0f}}) {
+        WriteSave(SaveWith(level, {{"ITEM_XP", 4}}));
+        Restart();
+        RunFrames(2);
+        EXPECT_EQ(Named("XpAmount").Get<Text>()->GetText(), text) << level;
+        EXPECT_FLOAT_EQ(Named("XpFill").Get<Image>()->FillAmount(), fill) << level;
+        EXPECT_FLOAT_EQ(Named("StarFill").Get<Image>()->FillAmount(), fill) << level;
+    }
+}
+
 }  // namespace
 }  // namespace Quillmere

@@ -260,11 +260,15 @@ void StatusHUDSceneAssistant::RefreshButtonStates() {
 }
 
 void StatusHUDSceneAssistant::UpdatePowerDisplayBar() {
-    const int target = Game().milestoneManager.GetXPTargetForLevel(Game().milestoneManager.PlayerLevel());
-    // A level that needs nothing shows as full.
-    const float fill = target > 0 ? static_cast<float>(Game().inventory.GetAmount(CurrencyType::XP)) /
-                                        static_cast<float>(target)
-                                  : 1.0f;
+    const MilestoneManager& milestones = Game().milestoneManager;
+    const int level = milestones.PlayerLevel();
+    const int target = milestones.GetXPTargetForLevel(level);
+    // A level that needs nothing shows as full, and so does the last, whose target is out of reach.
+    const bool isLastLevel = level >= milestones.GetCurrentMaxLevel() - 1;
+    const float fill =
+        target > 0 && !isLastLevel
+            ? static_cast<float>(Game().inventory.GetAmount(CurrencyType::XP)) / static_cast<float>(target)
+            : 1.0f;
     _xpPowerBar->SetFillAmount(fill);
     _xpStarImage->SetFillAmount(fill);
     DisplayXPProgress();
