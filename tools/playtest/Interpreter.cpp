@@ -21,6 +21,7 @@ constexpr std::size_t MONKEY_MEMORY = 30;
 constexpr int SETTLE_TAPS = 40;
 constexpr std::string_view INPUT_BLOCKER = "InputBlocker";
 constexpr std::string_view MAP_HIVE = "name:Hive";
+constexpr std::string_view MAP_GROUND = "Background";
 // What a player taps to leave a cutscene, dialog or panel, the likeliest first, and last the way home.
 constexpr std::array WAYS_OUT = {"name:CloseButton",    "name:BookCloseButton", "name:CraftingClose",
                                  "name:SkipButton",     "text:\"Skip\"",        "text:\"Continue\"",
@@ -335,6 +336,20 @@ std::optional<glm::vec2> Interpreter::Untouched() {
     return std::nullopt;
 }
 
+// A point where a touch reaches the map's own ground, not a card or a place on it.
+std::optional<glm::vec2> Interpreter::OpenGround() {
+    constexpr int STEPS = 16;
+    const Rect screen = _play.GetEngine().GetScreen().Bounds();
+    for (int row = 1; row < STEPS; ++row) {
+        for (int column = 1; column < STEPS; ++column) {
+            const glm::vec2 point = screen.At(glm::vec2(column, row) / static_cast<float>(STEPS));
+            const Node* hit = _play.GetEngine().Pointers().HitTest(point);
+            if (hit && hit->Name() == MAP_GROUND) return point;
+        }
+    }
+    return std::nullopt;
+}
+
 // Taps the way out of whatever is open, a second apart, until the garden is up with its HUD and nothing
 // over it. Fails when no way out is left to tap.
 void Interpreter::Settle(Command&, Answer& answer) {
@@ -374,22 +389,24 @@ void Interpreter::Settle(Command&, Answer& answer) {
         const bool isOnMap = sight.CurrentScene() == "OverworldScene";
         if (isOnMap) ways.push_back(MAP_HIVE);
         const auto way = std::ranges::find_if(ways, isOpen);
-        if (way == ways.end() && isOnMap && sight.Seek(MAP_HIVE)) {
-            const glm::vec2 centre = _play.GetEngine().GetScreen().Bounds().Centre();
+        // A tooltip or a card closes at a touch beside it, on its blocker.
+        const std::optional<glm::vec2> beside = way == ways.end() ? Untouched() : std::nullopt;
+        if (way == ways.end() && !beside && isOnMap && sight.Seek(MAP_HIVE)) {
+            const Rect screen = _play.GetEngine().GetScreen().Bounds();
+            const glm::vec2 centre = screen.Centre();
+            const glm::vec2 from = OpenGround().value_or(centre);
             const glm::vec2 towards =
                 glm::clamp(centre - *sight.Seek(MAP_HIVE), -centre / 2.0f, centre / 2.0f);
-            Command drag(fmt::format("at:{},{} at:{},{}", centre.x, centre.y, centre.x + towards.x,
-                                     centre.y + towards.y));
+            const glm::vec2 to = glm::clamp(from + towards, screen.min + 1.0f, screen.max - 1.0f);
+            Command drag(fmt::format("at:{},{} at:{},{}", from.x, from.y, to.x, to.y));
             Answer ignored;
             Drag(drag, ignored);
             continue;
         }
-        const std::optional<glm::vec2> beside = way == ways.end() ? Untouched() : std::nullopt;
         if (way == ways.end() && (taps == SETTLE_TAPS || !beside)) {
             throw Error("Nothing leads back to the garden from {} under {}.", sight.CurrentScene(),
                         ToText(Answer(overlays)));
         }
-        // A tooltip closes at a touch beside it, on its blocker.
         Command tap(beside ? fmt::format("at:{},{}", beside->x, beside->y) : std::string(*way));
         Answer ignored;
         Tap(tap, ignored);

@@ -26,6 +26,7 @@ private:
     std::filesystem::path Resolve(const std::string& file) const;
     void Touch(FingerInput::Phase phase, int finger, glm::vec2 point);
     std::optional<glm::vec2> Untouched();
+    std::optional<glm::vec2> OpenGround();
 
     void Wait(Command& command, Answer&);
     void Tap(Command& command, Answer&);
