@@ -1,0 +1,133 @@
+#include "Habit.h"
+#include "Hands.h"
+#include "garden/grid/view/GardenSceneAssistant.h"
+#include "garden/grid/view/GridView.h"
+
+namespace Quillmere {
+namespace {
+
+constexpr std::string_view GARDEN = "GardenScene";
+// The buttons of a flower's or an obstacle's panel that set a gardener to work.
+constexpr std::array WORK = {"text:\"Nurture\"", "text:\"Collect\"", "text:\"Gather\"", "text:\"Clear\""};
+
+std::string CellOf(glm::ivec2 cell) {
+    return fmt::format("cell:{},{}", cell.x, cell.y);
+}
+
+bool HasSeeds(const GlobalLogicInstaller& game) {
+    return std::ranges::any_of(game.inventory.GetItems("Flower"),
+                               [](const auto& item) { return item.second > 0; });
+}
+
+// The garden: collects what is ready, sets the free gardeners to the next stage of a flower or to an obstacle
+// that the tools held can clear, and plants the seeds held in the free cells.
+class GardenHabit final : public Habit {
+public:
+    std::string_view Name() const override { return "garden"; }
+
+    void StartVisit(Hands&) override { _tried.clear(); }
+
+    bool Act(Hands& hands) override {
+        const GlobalLogicInstaller& game = hands.Game();
+        const std::optional<std::string> next = NextTarget(hands);
+        if (!next) return false;
+        if (hands.CurrentScene() != GARDEN) return hands.GoTo(GARDEN);
+
+        // A panel that is open says what the tap on its entity offered.
+        for (const char* work : WORK) {
+            if (hands.IsShownAndEnabled(work)) {
+                hands.Tap(work);
+                return hands.Wait(1);
+            }
+        }
+        if (*next == "plant") return Plant(hands);
+        _tried.insert(Attempt(game, *next));
+        const auto entity = game.gardenManager.FindEntity(*next);
+        const std::string cell = CellOf(entity->GridPosition());
+        if (!hands.Bring(cell)) return false;
+        hands.Tap(cell);
+        return hands.Wait(1);
+    }
+
+private:
+    // What a tap would be tried on, by the entity and the state it is in, so that a tap that does nothing is
+    // not tried again in the same state.
+    static std::string Attempt(const GlobalLogicInstaller& game, const std::string& entityID) {
+        const auto entity = game.gardenManager.FindEntity(entityID);
+        return fmt::format("{} {} {} {}", entityID, entity->CurrentStageIndex(),
+                           entity->CurrentStageProgressIndex(), entity->IsAwaitingRewardCollection());
+    }
+
+    // The entity to tap next, "plant" for a seed to plant, or none.
+    std::optional<std::string> NextTarget(Hands& hands) const {
+        const GlobalLogicInstaller& game = hands.Game();
+        const auto untried = [&](const std::string& id) { return !_tried.contains(Attempt(game, id)); };
+        for (const auto& [id, flower] : game.gardenManager.AllFlowers()) {
+            if (flower->IsAwaitingRewardCollection() && untried(id)) return id;
+        }
+        for (const auto& [id, mine] : game.gardenManager.AllMines()) {
+            if (mine->IsAwaitingRewardCollection() && untried(id)) return id;
+        }
+        if (!game.beeManager.IfAnyGardenerBeeIsAvailable()) return std::nullopt;
+        for (const auto& [id, flower] : game.gardenManager.AllFlowers()) {
+            if (flower->CanInteract() && !flower->IsAwaitingRewardCollection() && untried(id)) return id;
+        }
+        if (HasSeeds(game) && FreeCell(hands)) return "plant";
+        for (const auto& [id, mine] : game.gardenManager.AllMines()) {
+            if (mine->CanInteract() && !mine->IsAwaitingRewardCollection() && untried(id)) return id;
+        }
+        return std::nullopt;
+    }
+
+    // A cell that a seed can go in, the nearest the middle first, or none outside the garden.
+    static std::optional<glm::ivec2> FreeCell(Hands& hands) {
+        const GlobalLogicInstaller& game = hands.Game();
+        const auto* garden = dynamic_cast<const GardenSceneAssistant*>(
+            game.sceneLoader.LoadedSceneAssistant(std::string(GARDEN)));
+        if (!garden) return std::nullopt;
+        const GridView& grid = garden->GetGridView();
+        std::set<std::pair<int, int>> taken;
+        const auto take = [&](const auto& entities) {
+            for (const auto& [id, entity] : entities) {
+                for (const glm::ivec2 cell : entity->GetFootprintGridPositions())
+                    taken.emplace(cell.x, cell.y);
+            }
+        };
+        take(game.gardenManager.AllFlowers());
+        take(game.gardenManager.AllMines());
+        take(game.gardenManager.AllTrees());
+        std::optional<glm::ivec2> best;
+        for (const glm::ivec2 cell : grid.GetAllTiles()) {
+            if (!grid.IsTileActive(cell) || taken.contains({cell.x, cell.y})) continue;
+            const auto distance = [](glm::ivec2 c) { return std::abs(c.x) + std::abs(c.y); };
+            if (!best || distance(cell) < distance(*best)) best = cell;
+        }
+        return best;
+    }
+
+    bool Plant(Hands& hands) {
+        const std::optional<glm::ivec2> cell = FreeCell(hands);
+        if (!cell) return false;
+        if (!hands.IsUp("ItemPalette")) {
+            if (!hands.Tap("name:SeedButton")) return false;
+            for (int second = 0; second < 5 && !hands.IsShown("name:SeedPanel"); ++second) hands.Wait(1);
+        }
+        const std::string to = CellOf(*cell);
+        if (!hands.IsShown(to)) {
+            _tried.insert("plant");
+            return false;
+        }
+        hands.Drag("name:SeedPanel", to);
+        return hands.Wait(1);
+    }
+
+    std::set<std::string, std::less<>> _tried;
+};
+
+}  // namespace
+
+std::unique_ptr<Habit> MakeGardenHabit() {
+    return std::make_unique<GardenHabit>();
+}
+
+}  // namespace Quillmere
