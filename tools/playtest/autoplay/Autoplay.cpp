@@ -21,8 +21,15 @@ std::vector<std::unique_ptr<Habit>> MakeHabits() {
     habits.push_back(MakeDialogHabit());
     habits.push_back(MakeTutorialHabit());
     // What is there to collect, then what there is to spend it on, then what can be sent out.
+    habits.push_back(MakeCollectHabit());
     habits.push_back(MakeTableHabit());
     habits.push_back(MakeGardenHabit());
+    habits.push_back(MakeFriendHabit());
+    habits.push_back(MakeMapHabit());
+    habits.push_back(MakeFogStoryHabit());
+    habits.push_back(MakeCraftingHabit());
+    habits.push_back(MakeShopHabit());
+    habits.push_back(MakeExpeditionHabit());
     return habits;
 }
 

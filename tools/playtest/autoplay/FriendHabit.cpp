@@ -1,0 +1,122 @@
+#include "Habit.h"
+#include "Wants.h"
+
+namespace Quillmere {
+namespace {
+
+constexpr std::string_view VISIT_BUTTON = "name:FriendVisitButton";
+constexpr std::string_view INVENTORY = "InventoryMenu";
+constexpr std::string_view CHAT_WAITS = "Tap to continue";
+// A home that has not been done with after so many steps is left for the next visit.
+constexpr int MOST_STEPS = 16;
+
+// The friends: answers a visit note, calls on a friend who has not been met, whose errand the player can do,
+// or who would like a gift that nothing else needs, and there gives the errands' items and the gifts from the
+// inventory until the friend is at the last level.
+class FriendHabit final : public Habit {
+public:
+    std::string_view Name() const override { return "friends"; }
+
+    void StartVisit(Hands&) override {
+        _called.clear();
+        _homeSteps.clear();
+        _steps = 0;
+    }
+
+    bool Act(Hands& hands) override {
+        const GlobalLogicInstaller& game = hands.Game();
+        if (IsPressable(hands, VISIT_BUTTON)) {
+            hands.Tap(VISIT_BUTTON);
+            return hands.Wait(1);
+        }
+        const std::optional<std::string> home = HomeShown(hands);
+        if (home) return AtHome(hands, *home);
+        if (++_steps > MOST_STEPS * 3) return false;
+        for (const auto& [id, forestFriend] : game.forestFriendManager.ForestFriendCollection()) {
+            if (_called.contains(id) || !game.forestFriendManager.IsForestFriendDiscovered(id)) continue;
+            const bool isNew = forestFriend->FriendshipLevel() == 0;
+            const bool asks =
+                game.forestFriendManager.GetAttentionLevelForForestFriend(id) != AttentionLevel::None;
+            if (!isNew && !asks && !Gift(game, *forestFriend)) continue;
+            if (!Enter(hands, id)) _called.insert(id);
+            return true;
+        }
+        return false;
+    }
+
+private:
+    std::optional<std::string> HomeShown(const Hands& hands) const {
+        for (const auto& [id, forestFriend] : hands.Game().forestFriendManager.ForestFriendCollection()) {
+            if (hands.CurrentScene() == InteriorOf(hands, id)) return id;
+        }
+        return std::nullopt;
+    }
+
+    bool AtHome(Hands& hands, const std::string& id) {
+        const GlobalLogicInstaller& game = hands.Game();
+        const ForestFriend& forestFriend = game.forestFriendManager.GetForestFriend(id);
+        if (++_homeSteps[id] > MOST_STEPS) return Leave(hands, id);
+        if (IsOpen(hands, INVENTORY)) {
+            const std::optional<std::string> gift = Gift(game, forestFriend);
+            if (!gift) return hands.Tap("name:CloseButton") && hands.Wait(1);
+            if (IsPressable(hands, "name:GiftButton")) {
+                hands.Tap("name:GiftButton");
+                return hands.Wait(3);
+            }
+            const std::string item =
+                fmt::format("text:\"{}\"", game.dataStore.GetBasicDataDetailsForID(*gift).Name);
+            if (hands.Tap(item)) return hands.Wait(1);
+            if (hands.Tap("name:GiftsTab")) return hands.Wait(1);
+            return hands.Tap("name:CloseButton") && hands.Wait(1);
+        }
+        if (ShowsTitle(hands, CHAT_WAITS) && hands.Tap("name:ChatPanel")) return hands.Wait(1.5);
+        if (Gift(game, forestFriend) && hands.Tap("name:InventoryButton"))
+            return WaitFor(hands, [&] { return IsOpen(hands, INVENTORY); }) && hands.Wait(1);
+        return Leave(hands, id);
+    }
+
+    bool Leave(Hands& hands, const std::string& id) {
+        _called.insert(id);
+        if (IsOpen(hands, INVENTORY)) hands.Tap("name:CloseButton");
+        return ToMap(hands);
+    }
+
+    // What the friend should have now: an errand's item, or while there are levels to go a gift it likes that
+    // nothing else needs.
+    static std::optional<std::string> Gift(const GlobalLogicInstaller& game,
+                                           const ForestFriend& forestFriend) {
+        const InventoryItems& items = game.inventory.GetItems(InventoryCategoryType::Item);
+        for (const ForestFriendRequest& request : forestFriend.ActiveRequests()) {
+            for (const auto& [itemID, count] : items) {
+                if (count > 0 && request.DoesItemFulfillRequest(game.dataStore.ItemData().Get(itemID)))
+                    return itemID;
+            }
+        }
+        if (IsAtLastLevel(forestFriend)) return std::nullopt;
+        const std::vector<ItemAmount> wants = Wants(game);
+        std::optional<std::string> best;
+        int bestPoints = 0;
+        for (const auto& [itemID, count] : items) {
+            const auto want = std::ranges::find(wants, itemID, &ItemAmount::ItemID);
+            const int spare = count - (want == wants.end() ? 0 : want->Amount);
+            const int points = game.dataStore.ItemData().Get(itemID).FriendshipPoints;
+            if (spare > 0 && Likes(game, forestFriend, itemID) && points > bestPoints) {
+                best = itemID;
+                bestPoints = points;
+            }
+        }
+        return best;
+    }
+
+    std::set<std::string> _called;
+    std::map<std::string, int> _homeSteps;
+    int _steps = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Habit> MakeFriendHabit() {
+    return std::make_unique<FriendHabit>();
+}
+
+}  // namespace Quillmere
