@@ -111,7 +111,7 @@ private:
         if (!IsOpen(hands, START_PANEL)) {
             if (!ToMap(hands)) return false;
             const std::string marker = MarkerOf(expedition.ExpeditionID());
-            if (!hands.Bring(marker) || !hands.Tap(marker)) return false;
+            if (!Reach(hands, marker) || !hands.Tap(marker)) return false;
             return WaitFor(hands, [&] { return IsOpen(hands, START_PANEL); }) && hands.Wait(1);
         }
         if (!ShowsTitle(hands, expedition.Name())) return hands.Tap("name:CloseButton") && hands.Wait(1);

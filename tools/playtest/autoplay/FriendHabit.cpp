@@ -9,10 +9,11 @@ constexpr std::string_view INVENTORY = "InventoryMenu";
 constexpr std::string_view CHAT_WAITS = "Tap to continue";
 // A home that has not been done with after so many steps is left for the next visit.
 constexpr int MOST_STEPS = 16;
+constexpr int MOST_SCROLLS = 4;
 
 // The friends: answers a visit note, calls on a friend who has not been met, whose errand the player can do,
-// or who would like a gift that nothing else needs, and there gives the errands' items and the gifts from the
-// inventory until the friend is at the last level.
+// or who would like a gift that nothing else needs (nor any known recipe), and there gives the errands' items
+// and the gifts from the inventory until the friend is at the last level.
 class FriendHabit final : public Habit {
 public:
     std::string_view Name() const override { return "friends"; }
@@ -38,8 +39,8 @@ public:
             const bool asks =
                 game.forestFriendManager.GetAttentionLevelForForestFriend(id) != AttentionLevel::None;
             if (!isNew && !asks && !Gift(game, *forestFriend)) continue;
-            if (!Enter(hands, id)) _called.insert(id);
-            return true;
+            if (Enter(hands, id)) return true;
+            _called.insert(id);
         }
         return false;
     }
@@ -66,13 +67,26 @@ private:
             const std::string item =
                 fmt::format("text:\"{}\"", game.dataStore.GetBasicDataDetailsForID(*gift).Name);
             if (hands.Tap(item)) return hands.Wait(1);
-            if (hands.Tap("name:GiftsTab")) return hands.Wait(1);
+            // Further down the list, whose rows show their names only once they are wholly in it.
+            if (!std::exchange(_isGiftsTab, true) && hands.Tap("name:GiftsTab")) return hands.Wait(1);
+            if (++_scrolls <= MOST_SCROLLS) return ScrollOn(hands);
             return hands.Tap("name:CloseButton") && hands.Wait(1);
         }
         if (ShowsTitle(hands, CHAT_WAITS) && hands.Tap("name:ChatPanel")) return hands.Wait(1.5);
-        if (Gift(game, forestFriend) && hands.Tap("name:InventoryButton"))
+        if (Gift(game, forestFriend) && hands.Tap("name:InventoryButton")) {
+            _isGiftsTab = false;
+            _scrolls = 0;
             return WaitFor(hands, [&] { return IsOpen(hands, INVENTORY); }) && hands.Wait(1);
+        }
         return Leave(hands, id);
+    }
+
+    static bool ScrollOn(Hands& hands) {
+        const auto list = hands.Look().Seek("name:ScrollView");
+        if (!list) return false;
+        return hands.Drag(fmt::format("at:{},{}", std::lround(list->x), std::lround(list->y)),
+                          fmt::format("at:{},{}", std::lround(list->x), std::lround(list->y + 180))) &&
+               hands.Wait(0.5);
     }
 
     bool Leave(Hands& hands, const std::string& id) {
@@ -100,7 +114,8 @@ private:
             const auto want = std::ranges::find(wants, itemID, &ItemAmount::ItemID);
             const int spare = count - (want == wants.end() ? 0 : want->Amount);
             const int points = game.dataStore.ItemData().Get(itemID).FriendshipPoints;
-            if (spare > 0 && Likes(game, forestFriend, itemID) && points > bestPoints) {
+            if (spare > 0 && Likes(game, forestFriend, itemID) && points > bestPoints &&
+                !IsIngredient(game, itemID)) {
                 best = itemID;
                 bestPoints = points;
             }
@@ -108,9 +123,23 @@ private:
         return best;
     }
 
+    // What a known recipe takes is kept for the recipe books; errands may have it.
+    static bool IsIngredient(const GlobalLogicInstaller& game, const std::string& itemID) {
+        for (const Station& station : Stations(game)) {
+            const auto recipes = game.recipeManager.GetDiscoveredRecipesForRecipeGroup(station.group);
+            for (const std::string& recipe : recipes.value_or(std::vector<std::string>{})) {
+                const ItemCollection& cost = game.dataStore.RecipeData().Get(recipe).Cost;
+                if (std::ranges::count(cost, itemID, &ItemAmount::ItemID) > 0) return true;
+            }
+        }
+        return false;
+    }
+
     std::set<std::string> _called;
     std::map<std::string, int> _homeSteps;
     int _steps = 0;
+    bool _isGiftsTab = false;
+    int _scrolls = 0;
 };
 
 }  // namespace

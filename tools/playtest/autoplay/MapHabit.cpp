@@ -28,7 +28,7 @@ public:
         }
         if (!ToMap(hands)) return false;
         const std::string target = "name:" + *building;
-        if (!hands.Bring(target) || !hands.Tap(target)) return false;
+        if (!Reach(hands, target) || !hands.Tap(target)) return false;
         return WaitFor(hands, [&] { return hands.IsShown(REBUILD); }, 3) || hands.Wait(1);
     }
 

@@ -149,7 +149,7 @@ bool IsPressable(const Hands& hands, std::string_view target) {
     const auto point = sight.Seek(target);
     if (!point) return false;
     return std::ranges::any_of(sight.Targets(), [&](const Sight::Target& shown) {
-        return shown.isEnabled && glm::distance(shown.point, *point) < 1;
+        return shown.isEnabled && (shown.target == target || glm::distance(shown.point, *point) < 1);
     });
 }
 
@@ -169,11 +169,34 @@ bool WaitFor(Hands& hands, const std::function<bool()>& holds, double seconds) {
 
 bool ToMap(Hands& hands) {
     if (hands.CurrentScene() == "OverworldScene") return true;
-    const bool isInside = hands.Game().hudManager.InsideBuilding();
+    const auto& doors = hands.Game().config.buildingSceneLookup.BuildingSceneLookupTable;
+    const bool isInside =
+        std::ranges::count(doors, hands.CurrentScene(), &BuildingSceneLookupEntry::sceneName) > 0;
     if (isInside && hands.Tap("name:BackButton") &&
         WaitFor(hands, [&] { return hands.CurrentScene() == "OverworldScene"; }))
         return hands.Wait(1);
     return hands.GoTo("OverworldScene");
+}
+
+bool Reach(Hands& hands, std::string_view target) {
+    constexpr int DRAGS = 3;
+    if (!hands.Bring(target)) return false;
+    for (int drag = 0;; ++drag) {
+        const Sight sight = hands.Look();
+        const auto point = sight.Seek(target);
+        if (!point) return false;
+        const bool isReached = std::ranges::any_of(sight.Targets(), [&](const Sight::Target& shown) {
+            return glm::distance(shown.point, *point) < 1;
+        });
+        if (isReached) return true;
+        if (drag == DRAGS) return false;
+        // Straight to the middle of the screen, where the panels at its edges are not.
+        const glm::vec2 centre = hands.Game().engine.GetScreen().Bounds().Centre();
+        const glm::vec2 to = centre + (centre - *point);
+        hands.Drag(fmt::format("at:{},{}", std::lround(centre.x), std::lround(centre.y)),
+                   fmt::format("at:{},{}", std::lround(to.x), std::lround(to.y)));
+        hands.Wait(0.5);
+    }
 }
 
 bool Enter(Hands& hands, const std::string& buildingID) {
@@ -181,7 +204,7 @@ bool Enter(Hands& hands, const std::string& buildingID) {
     if (interior.empty() || hands.CurrentScene() == interior) return false;
     if (!ToMap(hands)) return false;
     const std::string target = "name:" + buildingID;
-    if (!hands.Bring(target) || !hands.Tap(target)) return false;
+    if (!Reach(hands, target) || !hands.Tap(target)) return false;
     return WaitFor(hands, [&] { return hands.CurrentScene() == interior; }) && hands.Wait(1);
 }
 

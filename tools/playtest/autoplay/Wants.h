@@ -51,6 +51,8 @@ bool ShowsTitle(const Hands& hands, std::string_view title);
 bool WaitFor(Hands& hands, const std::function<bool()>& holds, double seconds = 5);
 // Goes to the map: back out of a building or a home, or through the HUD.
 bool ToMap(Hands& hands);
+// Drags the map until the target is on the screen and nothing covers it. False when it cannot be.
+bool Reach(Hands& hands, std::string_view target);
 // Goes into a rebuilt building or a friend's home from the map, one step a call: true while under way.
 bool Enter(Hands& hands, const std::string& buildingID);
 // The scene behind the building's door, or empty.
