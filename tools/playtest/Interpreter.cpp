@@ -398,8 +398,9 @@ void Interpreter::Settle(Command&, Answer& answer) {
     throw Error("{} taps did not lead back to the garden.", SETTLE_TAPS);
 }
 
-// Plays so many days as a plain player would, through the same lines of script as everything else. Stops at
-// an exception in the game, with the lines that led to it, and fails if any Zav Urode was spent.
+// Plays so many days as a plain player would, through the same lines of script as everything else, and writes
+// those lines to a script when one is named. Stops at an exception in the game, with the lines that led to
+// it, and fails if any Zav Urode was spent.
 void Interpreter::RunAutoplay(Command& command, Answer& answer) {
     const int days = command.Number<int>();
     if (days < 1) throw Error("An autoplay lasts a day at least.");
@@ -413,6 +414,7 @@ void Interpreter::RunAutoplay(Command& command, Answer& answer) {
             return step["ok"].get<bool>();
         });
     }
+    if (!command.IsEmpty()) _autoplay->GetHands().Record(command.Text());
     const auto started = std::chrono::steady_clock::now();
     _autoplay->Run(days);
     answer["milestones"] = Answer::array();

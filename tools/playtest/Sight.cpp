@@ -9,7 +9,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "garden/grid/ProgressableEntity.h"
 #include "garden/grid/view/GardenSceneAssistant.h"
+#include "garden/grid/view/GridEntityView.h"
 #include "garden/grid/view/GridView.h"
 
 namespace Quillmere {
@@ -105,6 +107,7 @@ std::optional<glm::vec2> Sight::Find(std::string_view kind, const std::string& v
     if (kind == "cell") return FindCell(ToPoint<int>(value));
     if (kind == "name") return FindNode(value);
     if (kind == "context") return FindContext(value);
+    if (kind == "entity") return FindEntity(value);
     if (kind != "text") throw Error("\"{}:\" is not a kind of target.", kind);
 
     const auto label = std::ranges::find(_labels, value, &Label::text);
@@ -114,6 +117,20 @@ std::optional<glm::vec2> Sight::Find(std::string_view kind, const std::string& v
 std::optional<glm::vec2> Sight::FindNode(std::string_view name) const {
     for (const Node* node : ShownNodes(_engine.Scenes())) {
         if (node->Name() == name) return PointOf(*node);
+    }
+    return std::nullopt;
+}
+
+// A garden entity, where its view takes a tap.
+std::optional<glm::vec2> Sight::FindEntity(const std::string& id) const {
+    for (const Node* node : ShownNodes(_engine.Scenes())) {
+        const auto* view = node->Get<GridEntityView>();
+        if (!view || !view->Entity() || view->Entity()->EntityID() != id) continue;
+        std::vector<const Node*> parts;
+        GatherShown(*node, parts);
+        const auto pressed =
+            std::ranges::find_if(parts, [](const Node* part) { return part->Get<IPressListener>(); });
+        return PointOf(pressed == parts.end() ? *node : **pressed);
     }
     return std::nullopt;
 }

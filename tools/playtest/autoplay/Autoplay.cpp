@@ -11,6 +11,8 @@ using Days = std::chrono::days;
 
 // A visit ends when nothing has been done for so long, or when its time is up.
 constexpr double IDLE_SECONDS = 60;
+// A new player waits longer for what the tutorial asks.
+constexpr double LEARNING_IDLE_SECONDS = 300;
 constexpr double IDLE_WAIT = 15;
 // A new game's first visit lasts until the tutorial is done, or this long.
 constexpr double FIRST_VISIT_SECONDS = 3600;
@@ -103,7 +105,7 @@ void Autoplay::Visit() {
             idleSince = elapsed();
             continue;
         }
-        if (elapsed() - idleSince > IDLE_SECONDS) break;
+        if (elapsed() - idleSince > (isLearning ? LEARNING_IDLE_SECONDS : IDLE_SECONDS)) break;
         _hands.Wait(IDLE_WAIT);
     }
     Report(arrived, std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());

@@ -31,7 +31,7 @@ public:
     int HardCurrencySpent() const { return _hardCurrencySpent; }
     int Visits() const { return _visits; }
     int Day() const { return _day; }
-    const Hands& GetHands() const { return _hands; }
+    Hands& GetHands() { return _hands; }
     // How many things each habit did.
     const std::map<std::string, int, std::less<>>& Acts() const { return _acts; }
 

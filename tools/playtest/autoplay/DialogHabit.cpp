@@ -15,6 +15,9 @@ constexpr std::array DIALOGS = {ModalDialogType::LevelUp,
                                 ModalDialogType::Error};
 // What a player who does not pay taps to leave an offer.
 constexpr std::array REFUSALS = {"text:\"No\"", "text:\"Cancel\"", "text:\"Not now\"", "name:CloseButton"};
+// The buttons that go on, as most dialogs name them; a reward's picture or count opens a tooltip instead.
+constexpr std::array GOING_ON = {"text:\"Continue\"", "text:\"OK\"",    "text:\"Collect\"",
+                                 "text:\"Claim\"",    "text:\"Visit\"", "text:\"Yes\""};
 // A cutscene is read to its end, a caption at a time.
 constexpr std::array CUTSCENE_WAYS = {"name:ContinueButton", "name:SkipButton"};
 
@@ -30,6 +33,8 @@ public:
 
     bool Act(Hands& hands) override {
         if (hands.IsUp("CutsceneScene")) return ReadCutscene(hands);
+        // A tooltip closes at a touch beside it.
+        if (hands.IsUp("TooltipScene") && !hands.TextsIn("TooltipScene").empty()) return hands.Settle();
         for (const char* dialog : DIALOGS) {
             if (hands.IsUp(dialog)) return Answer(hands, dialog);
         }
@@ -54,8 +59,17 @@ private:
             // An offer without a refusal is left beside it.
             return hands.Settle();
         }
+        for (const char* button : GOING_ON) {
+            const auto isIt = [&](const Sight::Target& target) {
+                return target.isEnabled && target.target == button;
+            };
+            if (std::ranges::any_of(buttons, isIt)) {
+                hands.Tap(button);
+                return hands.Wait(1);
+            }
+        }
         const auto first = std::ranges::find_if(buttons, [](const Sight::Target& button) {
-            return button.isEnabled && button.target.find("InputBlocker") == std::string::npos;
+            return button.isEnabled && button.target.starts_with("text:");
         });
         if (first == buttons.end()) return hands.Wait(1);
         hands.Tap(first->target);

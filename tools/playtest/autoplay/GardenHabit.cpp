@@ -29,21 +29,22 @@ public:
 
     bool Act(Hands& hands) override {
         const GlobalLogicInstaller& game = hands.Game();
+        // A panel that is open says what the tap on its entity offered.
+        if (hands.CurrentScene() == GARDEN) {
+            for (const char* work : WORK) {
+                if (hands.IsShownAndEnabled(work)) {
+                    hands.Tap(work);
+                    return hands.Wait(1);
+                }
+            }
+        }
         const std::optional<std::string> next = NextTarget(hands);
         if (!next) return false;
         if (hands.CurrentScene() != GARDEN) return hands.GoTo(GARDEN);
-
-        // A panel that is open says what the tap on its entity offered.
-        for (const char* work : WORK) {
-            if (hands.IsShownAndEnabled(work)) {
-                hands.Tap(work);
-                return hands.Wait(1);
-            }
-        }
         if (*next == "plant") return Plant(hands);
         _tried.insert(Attempt(game, *next));
         const auto entity = game.gardenManager.FindEntity(*next);
-        const std::string cell = CellOf(entity->GridPosition());
+        const std::string cell = "entity:" + *next;
         if (!hands.Bring(cell)) return false;
         hands.Tap(cell);
         return hands.Wait(1);

@@ -76,11 +76,11 @@ bool Hands::Wait(double seconds) {
 }
 
 bool Hands::Away(double seconds) {
-    return Do(fmt::format("away {}", std::lround(seconds)));
+    return Do(fmt::format("away {}", std::lround(std::ceil(seconds))));
 }
 
 bool Hands::Relaunch(double seconds) {
-    return Do(fmt::format("relaunch {}", std::lround(seconds)));
+    return Do(fmt::format("relaunch {}", std::lround(std::ceil(seconds))));
 }
 
 bool Hands::Settle() {
@@ -118,8 +118,14 @@ bool Hands::Bring(std::string_view target, std::string_view scene) {
     return IsShown(target);
 }
 
+void Hands::Record(std::filesystem::path script) {
+    _record.open(script);
+    if (!_record) throw Error("Cannot write {}.", script.string());
+}
+
 bool Hands::Do(std::string line) {
     ++_moves;
+    if (_record.is_open()) _record << line << std::endl;
     _recent.push_back(line);
     if (_recent.size() > MEMORY) _recent.pop_front();
     return _perform(line);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <fstream>
 #include <functional>
 
 #include "Sight.h"
@@ -47,6 +48,8 @@ public:
     // The lines carried out last, to replay what led to a fault.
     const std::deque<std::string>& Recent() const { return _recent; }
     int Moves() const { return _moves; }
+    // Writes every line from now on, so that the run replays as a script.
+    void Record(std::filesystem::path script);
 
 private:
     bool Do(std::string line);
@@ -55,6 +58,7 @@ private:
     Perform _perform;
     std::deque<std::string> _recent;
     int _moves = 0;
+    std::ofstream _record;
 };
 
 }  // namespace Quillmere
