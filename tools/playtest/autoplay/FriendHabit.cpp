@@ -39,6 +39,8 @@ public:
             const bool asks =
                 game.forestFriendManager.GetAttentionLevelForForestFriend(id) != AttentionLevel::None;
             if (!isNew && !asks && !Gift(game, *forestFriend)) continue;
+            // A friend whose home cannot be reached from the map waits for the next visit.
+            if (!ToMap(hands)) return false;
             if (Enter(hands, id)) return true;
             _called.insert(id);
         }

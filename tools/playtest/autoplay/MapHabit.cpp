@@ -8,16 +8,25 @@ constexpr std::string_view REBUILD = "text:\"Rebuild\"";
 // A ruin that has not been rebuilt after so many steps is left for the next visit.
 constexpr int MOST_STEPS = 8;
 
-// The map's ruins: a found one whose cost is held is rebuilt from its card. (A section's fog story goes out
-// with the expeditions, first of all of them.)
+// The map: looked at when there is news on it, and a found ruin whose cost is held is rebuilt from its card.
+// (A section's fog story goes out with the expeditions, first of all of them.)
 class MapHabit final : public Habit {
 public:
     std::string_view Name() const override { return "rebuilding"; }
 
-    void StartVisit(Hands&) override { _steps.clear(); }
+    void StartVisit(Hands&) override {
+        _steps.clear();
+        _hasLooked = false;
+    }
 
     bool Act(Hands& hands) override {
         const GlobalLogicInstaller& game = hands.Game();
+        // Once a visit the map is looked at when its button says there is news: a section's token opens its
+        // section only once the map shows it.
+        if (!_hasLooked && HasNews(game)) {
+            _hasLooked = true;
+            if (hands.CurrentScene() != "OverworldScene") return ToMap(hands) && hands.Wait(2);
+        }
         const std::optional<std::string> building = Choose(game);
         if (!building) return false;
         ++_steps[*building];
@@ -33,6 +42,16 @@ public:
     }
 
 private:
+    static bool HasNews(const GlobalLogicInstaller& game) {
+        const OverworldManager& map = game.overworldManager;
+        const auto sections = map.GetUnlockedSectionInfo();
+        const bool isUnopened = std::ranges::any_of(sections, [&](const auto& section) {
+            return !map.IsOverworldSectionUnlocked(section.SectionID);
+        });
+        return isUnopened || map.DoesRequireAttention() || game.expeditionManager.DoesRequireAttention() ||
+               game.forestFriendManager.DoesRequireAttention();
+    }
+
     std::optional<std::string> Choose(const GlobalLogicInstaller& game) const {
         for (const std::string& building : game.overworldManager.GetDiscoveredUnbuiltBuildings()) {
             const auto steps = _steps.find(building);
@@ -44,6 +63,7 @@ private:
     }
 
     std::map<std::string, int> _steps;
+    bool _hasLooked = false;
 };
 
 }  // namespace
