@@ -63,6 +63,8 @@ Autoplay::Autoplay(Playthrough& play, Hands::Perform perform)
 
 void Autoplay::Run(int days) {
     const auto lastDay = std::chrono::floor<Days>(_hands.Clock()) + Days(days);
+    // A save loaded since the last run holds what it holds: only what leaves the player's hands is spent.
+    _hardCurrency = _play.Services().inventory.GetAmount(CurrencyType::HC);
     if (_visits == 0) Visit();
     while (true) {
         const DateTime now = _hands.Clock();

@@ -180,19 +180,22 @@ bool ToMap(Hands& hands) {
 
 bool Reach(Hands& hands, std::string_view target) {
     constexpr int DRAGS = 3;
+    constexpr float MOVE = 8;  // pixels: less is a tap
     if (!hands.Bring(target)) return false;
     for (int drag = 0;; ++drag) {
         const Sight sight = hands.Look();
         const auto point = sight.Seek(target);
         if (!point) return false;
-        const bool isReached = std::ranges::any_of(sight.Targets(), [&](const Sight::Target& shown) {
-            return glm::distance(shown.point, *point) < 1;
-        });
-        if (isReached) return true;
-        if (drag == DRAGS) return false;
+        // What a finger there would touch is the target, or a part of it.
+        const Node* hit = hands.Game().engine.Pointers().HitTest(*point);
+        while (hit && fmt::format("name:{}", hit->Name()) != target &&
+               fmt::format("name:\"{}\"", hit->Name()) != target)
+            hit = hit->Parent();
+        if (hit) return true;
         // Straight to the middle of the screen, where the panels at its edges are not.
         const glm::vec2 centre = hands.Game().engine.GetScreen().Bounds().Centre();
         const glm::vec2 to = centre + (centre - *point);
+        if (drag == DRAGS || glm::distance(to, centre) < MOVE) return false;
         hands.Drag(fmt::format("at:{},{}", std::lround(centre.x), std::lround(centre.y)),
                    fmt::format("at:{},{}", std::lround(to.x), std::lround(to.y)));
         hands.Wait(0.5);
