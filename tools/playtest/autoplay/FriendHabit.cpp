@@ -38,7 +38,11 @@ public:
             const bool isNew = forestFriend->FriendshipLevel() == 0;
             const bool asks =
                 game.forestFriendManager.GetAttentionLevelForForestFriend(id) != AttentionLevel::None;
-            if (!isNew && !asks && !Gift(game, *forestFriend)) continue;
+            // A friend who only has news is called on once a day; one who can be given something, at once.
+            const int today = Today(hands);
+            const bool isDue = asks && _lastCalled[id] != today;
+            if (!isNew && !isDue && !Gift(game, *forestFriend)) continue;
+            _lastCalled[id] = today;
             // A friend whose home cannot be reached from the map waits for the next visit.
             if (!ToMap(hands)) return false;
             if (Enter(hands, id)) return true;
@@ -137,7 +141,13 @@ private:
         return false;
     }
 
+    static int Today(const Hands& hands) {
+        return static_cast<int>(
+            std::chrono::floor<std::chrono::days>(hands.Clock()).time_since_epoch().count());
+    }
+
     std::set<std::string> _called;
+    std::map<std::string, int> _lastCalled;  // the day
     std::map<std::string, int> _homeSteps;
     int _steps = 0;
     bool _isGiftsTab = false;

@@ -109,6 +109,8 @@ std::optional<std::string> ErrandItem(const GlobalLogicInstaller& game, const st
 }
 
 bool Likes(const GlobalLogicInstaller& game, const ForestFriend& forestFriend, std::string_view itemID) {
+    // Bundles and the like are no gifts.
+    if (!game.dataStore.ItemData().Contains(itemID)) return false;
     return game.forestFriendManager.DoesItemContainPreferredTraits(std::string(itemID),
                                                                    forestFriend.EntityID());
 }
@@ -173,7 +175,7 @@ bool ToMap(Hands& hands) {
     const bool isInside =
         std::ranges::count(doors, hands.CurrentScene(), &BuildingSceneLookupEntry::sceneName) > 0;
     if (isInside && hands.Tap("name:BackButton") &&
-        WaitFor(hands, [&] { return hands.CurrentScene() == "OverworldScene"; }))
+        WaitFor(hands, [&] { return hands.CurrentScene() == "OverworldScene"; }, 10))
         return hands.Wait(1);
     return hands.GoTo("OverworldScene");
 }
@@ -181,21 +183,25 @@ bool ToMap(Hands& hands) {
 bool Reach(Hands& hands, std::string_view target) {
     constexpr int DRAGS = 3;
     constexpr float MOVE = 8;  // pixels: less is a tap
-    if (!hands.Bring(target)) return false;
     for (int drag = 0;; ++drag) {
         const Sight sight = hands.Look();
         const auto point = sight.Seek(target);
         if (!point) return false;
         // What a finger there would touch is the target, or a part of it.
-        const Node* hit = hands.Game().engine.Pointers().HitTest(*point);
+        const bool isOnScreen = hands.Game().engine.GetScreen().Bounds().Contains(*point);
+        const Node* hit = isOnScreen ? hands.Game().engine.Pointers().HitTest(*point) : nullptr;
         while (hit && fmt::format("name:{}", hit->Name()) != target &&
                fmt::format("name:\"{}\"", hit->Name()) != target)
             hit = hit->Parent();
         if (hit) return true;
+        if (drag == 0) {
+            if (!hands.Bring(target)) return false;
+            continue;
+        }
         // Straight to the middle of the screen, where the panels at its edges are not.
         const glm::vec2 centre = hands.Game().engine.GetScreen().Bounds().Centre();
         const glm::vec2 to = centre + (centre - *point);
-        if (drag == DRAGS || glm::distance(to, centre) < MOVE) return false;
+        if (drag > DRAGS || glm::distance(to, centre) < MOVE) return false;
         hands.Drag(fmt::format("at:{},{}", std::lround(centre.x), std::lround(centre.y)),
                    fmt::format("at:{},{}", std::lround(to.x), std::lround(to.y)));
         hands.Wait(0.5);
