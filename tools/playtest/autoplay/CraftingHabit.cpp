@@ -13,6 +13,7 @@ constexpr int MOST_STEPS = 14;
 // Gifts are made from what is left over: so much nectar stays after one.
 constexpr int GIFT_NECTAR_SPARE = 120;
 constexpr int GIFTS_A_VISIT = 2;
+constexpr int MOST_SCROLLS = 2;
 
 // Something to make at a station, or a workshop's upgrade to buy.
 struct Plan {
@@ -127,8 +128,9 @@ private:
                 _steps.erase(plan.Key());
                 return hands.Wait(1);
             }
-            // Further down a workshop's book, or in another station's panel.
-            if (!isHive && !ShowsTitle(hands, name) && _steps[plan.Key()] % 3 != 0) return ScrollOn(hands);
+            // Further down the list, or in another station's panel, which is closed.
+            if (++_scrolls <= MOST_SCROLLS)
+                return ScrollOn(hands, isHive ? "name:ScrollView" : "name:StationScroll");
             return Close(hands);
         }
         if (Close(hands)) return true;
@@ -164,8 +166,8 @@ private:
     }
 
     // Shows the rows further down a workshop's book.
-    static bool ScrollOn(Hands& hands) {
-        const auto list = hands.Look().Seek("name:StationScroll");
+    static bool ScrollOn(Hands& hands, std::string_view scroll) {
+        const auto list = hands.Look().Seek(scroll);
         if (!list) return false;
         return hands.Drag(fmt::format("at:{},{}", std::lround(list->x), std::lround(list->y)),
                           fmt::format("at:{},{}", std::lround(list->x), std::lround(list->y + 250))) &&
@@ -173,7 +175,8 @@ private:
     }
 
     // Closes a recipe panel left open: true when it tapped.
-    static bool Close(Hands& hands) {
+    bool Close(Hands& hands) {
+        _scrolls = 0;
         if (IsOpen(hands, HIVE_PANEL) && hands.Tap("name:CraftingClose"))
             return WaitFor(hands, [&] { return !IsOpen(hands, HIVE_PANEL); }, 2) || true;
         if (IsOpen(hands, RECIPE_BOOK) && hands.Tap("name:CloseButton"))
@@ -183,6 +186,7 @@ private:
 
     std::map<std::string, int> _steps;
     int _gifts = 0;
+    int _scrolls = 0;  // since the panel opened
 };
 
 }  // namespace

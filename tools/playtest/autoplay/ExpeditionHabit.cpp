@@ -110,8 +110,12 @@ private:
             return hands.Tap("name:CloseButton") && hands.Wait(1);
         if (!IsOpen(hands, START_PANEL)) {
             if (!ToMap(hands)) return false;
+            // A marker at the map's edge may stay under the counters: its place on the map takes the tap too.
             const std::string marker = MarkerOf(expedition.ExpeditionID());
-            if (!Reach(hands, marker) || !hands.Tap(marker)) return false;
+            const std::string place = "name:" + expedition.LocationID();
+            const bool isTapped =
+                Reach(hands, marker) ? hands.Tap(marker) : Reach(hands, place) && hands.Tap(place);
+            if (!isTapped) return false;
             return WaitFor(hands, [&] { return IsOpen(hands, START_PANEL); }) && hands.Wait(1);
         }
         if (!ShowsTitle(hands, expedition.Name())) return hands.Tap("name:CloseButton") && hands.Wait(1);

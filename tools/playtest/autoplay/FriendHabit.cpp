@@ -68,7 +68,8 @@ private:
             if (!gift) return hands.Tap("name:CloseButton") && hands.Wait(1);
             if (IsPressable(hands, "name:GiftButton")) {
                 hands.Tap("name:GiftButton");
-                return hands.Wait(3);
+                // The friend takes it in, and the home holds every tap until then.
+                return hands.Wait(5);
             }
             const std::string item =
                 fmt::format("text:\"{}\"", game.dataStore.GetBasicDataDetailsForID(*gift).Name);
@@ -82,7 +83,9 @@ private:
         if (Gift(game, forestFriend) && hands.Tap("name:InventoryButton")) {
             _isGiftsTab = false;
             _scrolls = 0;
-            return WaitFor(hands, [&] { return IsOpen(hands, INVENTORY); }) && hands.Wait(1);
+            // Just after a gift the home may not open it yet: the next step taps again.
+            WaitFor(hands, [&] { return IsOpen(hands, INVENTORY); });
+            return hands.Wait(1);
         }
         return Leave(hands, id);
     }
