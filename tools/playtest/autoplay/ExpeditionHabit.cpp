@@ -120,7 +120,7 @@ private:
         }
         if (!ShowsTitle(hands, expedition.Name())) return hands.Tap("name:CloseButton") && hands.Wait(1);
 
-        // The strongest free explorer next, until the bonus is sure as well.
+        // The strongest free explorer next.
         int assigned = 0;
         const Bee* strongest = nullptr;
         for (const auto& [id, bee] : game.beeManager.BeesCollection()) {
@@ -131,8 +131,16 @@ private:
                 strongest = bee.get();
             }
         }
-        const int wanted =
-            expedition.BeePower() + (expedition.HasRewardBonus() ? expedition.BeePowerBonus() : 0);
+        // Power enough to be sure of it, and the rest of the explorers stay for what else waits. Only a site
+        // with nothing else waiting takes them for its bonus, which holds the finds that research and
+        // upgrades take.
+        const bool isSite = game.expeditionManager.ExpeditionSites().contains(expedition.ExpeditionID());
+        const bool othersWait =
+            std::ranges::any_of(game.expeditionManager.AllExpeditions(), [&](const auto& other) {
+                return other.second.get() != &expedition && other.second->CanStart() &&
+                       game.inventory.HasAmount(other.second->CostItems());
+            });
+        const int wanted = expedition.BeePower() + (isSite && !othersWait ? expedition.BeePowerBonus() : 0);
         if (assigned < wanted && strongest) {
             const std::string portrait = fmt::format("name:\"Explorer {}\"", strongest->EntityID());
             if (hands.Tap(portrait)) return hands.Wait(0.5);
