@@ -101,6 +101,12 @@ private:
     bool Leave(Hands& hands, const std::string& id) {
         _called.insert(id);
         if (IsOpen(hands, INVENTORY)) hands.Tap("name:CloseButton");
+        // A friend who is still talking holds the way out until the last line has been read.
+        for (int line = 0;
+             line < 3 && WaitFor(hands, [&] { return ShowsTitle(hands, CHAT_WAITS); }, 2); ++line) {
+            hands.Tap("name:ChatPanel");
+            hands.Wait(1.5);
+        }
         return ToMap(hands);
     }
 
