@@ -71,7 +71,13 @@ public:
             return false;
         }
         ++_steps[*chosen];
-        return SendOut(hands, *game.expeditionManager.AllExpeditions().at(*chosen));
+        const bool isDone = SendOut(hands, *game.expeditionManager.AllExpeditions().at(*chosen));
+        // A site that has gone may come back and go again within the visit.
+        const auto& expeditions = hands.Game().expeditionManager.AllExpeditions();
+        if (const auto sent = expeditions.find(*chosen);
+            sent != expeditions.end() && sent->second->IsInProgress())
+            _steps.erase(*chosen);
+        return isDone;
     }
 
 private:
