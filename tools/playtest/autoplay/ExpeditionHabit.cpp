@@ -71,7 +71,9 @@ public:
             return false;
         }
         ++_steps[*chosen];
-        const bool isDone = SendOut(hands, *game.expeditionManager.AllExpeditions().at(*chosen));
+        // Held here, so that it outlives its taps whatever the game does with it meanwhile.
+        const std::shared_ptr<Expedition> expedition = game.expeditionManager.AllExpeditions().at(*chosen);
+        const bool isDone = SendOut(hands, *expedition);
         // A site that has gone may come back and go again within the visit.
         const auto& expeditions = hands.Game().expeditionManager.AllExpeditions();
         if (const auto sent = expeditions.find(*chosen);
