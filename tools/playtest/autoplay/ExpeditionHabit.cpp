@@ -101,7 +101,7 @@ private:
     }
 
     // Its provisions are held, and the free explorers can make it sure; or, when all of them together cannot,
-    // all of them are free.
+    // all of them are free and have half the power it takes at least.
     static bool CanSend(const GlobalLogicInstaller& game, const Expedition& expedition) {
         if (!expedition.CanStartAndCanAfford()) return false;
         const int free = game.beeManager.GetCurrentAvaibleExplorerBeePower();
@@ -109,7 +109,8 @@ private:
         for (const auto& [id, bee] : game.beeManager.BeesCollection()) {
             if (bee->Job() == BeeData::JOB_ID_EXPLORER) all += bee->Power();
         }
-        return free >= expedition.BeePower() || (all < expedition.BeePower() && free == all);
+        return free >= expedition.BeePower() ||
+               (all < expedition.BeePower() && free == all && 2 * all >= expedition.BeePower());
     }
 
     static bool SendOut(Hands& hands, const Expedition& expedition) {
