@@ -23,8 +23,15 @@ std::vector<std::unique_ptr<Habit>> MakeHabits() {
     habits.push_back(MakeDialogHabit());
     habits.push_back(MakeTutorialHabit());
     // What is there to collect, then what there is to spend it on, then what can be sent out.
+    habits.push_back(MakeCollectHabit());
     habits.push_back(MakeTableHabit());
     habits.push_back(MakeGardenHabit());
+    habits.push_back(MakeFriendHabit());
+    habits.push_back(MakeMapHabit());
+    habits.push_back(MakeFogStoryHabit());
+    habits.push_back(MakeCraftingHabit());
+    habits.push_back(MakeShopHabit());
+    habits.push_back(MakeExpeditionHabit());
     return habits;
 }
 
@@ -56,6 +63,8 @@ Autoplay::Autoplay(Playthrough& play, Hands::Perform perform)
 
 void Autoplay::Run(int days) {
     const auto lastDay = std::chrono::floor<Days>(_hands.Clock()) + Days(days);
+    // A save loaded since the last run holds what it holds: only what leaves the player's hands is spent.
+    _hardCurrency = _play.Services().inventory.GetAmount(CurrencyType::HC);
     if (_visits == 0) Visit();
     while (true) {
         const DateTime now = _hands.Clock();

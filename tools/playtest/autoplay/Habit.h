@@ -26,5 +26,14 @@ std::unique_ptr<Habit> MakeDialogHabit();
 std::unique_ptr<Habit> MakeTutorialHabit();
 std::unique_ptr<Habit> MakeGardenHabit();
 std::unique_ptr<Habit> MakeTableHabit();
+// The island's: results collected, friends called on, ruins rebuilt, fog stories paid, things made, bushes
+// bought, explorers sent out.
+std::unique_ptr<Habit> MakeCollectHabit();
+std::unique_ptr<Habit> MakeFriendHabit();
+std::unique_ptr<Habit> MakeMapHabit();
+std::unique_ptr<Habit> MakeFogStoryHabit();
+std::unique_ptr<Habit> MakeCraftingHabit();
+std::unique_ptr<Habit> MakeShopHabit();
+std::unique_ptr<Habit> MakeExpeditionHabit();
 
 }  // namespace Quillmere
