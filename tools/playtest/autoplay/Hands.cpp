@@ -46,6 +46,19 @@ std::vector<Sight::Target> Hands::TargetsIn(std::string_view scene) const {
     return targets;
 }
 
+std::vector<Sight::Target> Hands::TargetsWithin(std::string_view nodeName) const {
+    std::vector<Sight::Target> targets;
+    for (Sight::Target& target : Look().Targets()) {
+        const Node* hit = _play.GetEngine().Pointers().HitTest(target.point);
+        for (const Node* above = hit; above; above = above->Parent()) {
+            if (above->Name() != nodeName) continue;
+            targets.push_back(std::move(target));
+            break;
+        }
+    }
+    return targets;
+}
+
 std::vector<std::string> Hands::TextsIn(std::string_view scene) const {
     std::vector<std::string> texts;
     Scene* shown = _play.GetEngine().Scenes().FindScene(std::string(scene));

@@ -5,6 +5,10 @@ namespace Quillmere {
 namespace {
 
 constexpr std::string_view HIVE = "HiveScene";
+// A bundle is opened only onto a table with so many free cells.
+constexpr int ROOM_FOR_A_BUNDLE = 6;
+// At most so many bundles a visit, so that a tray whose taps do nothing does not hold the visit.
+constexpr int BUNDLE_TAPS = 12;
 
 std::string CellOf(const HexTile& tile) {
     return "context:" + tile.ViewContextID();
@@ -16,7 +20,10 @@ class TableHabit final : public Habit {
 public:
     std::string_view Name() const override { return "table"; }
 
-    void StartVisit(Hands&) override { _tried.clear(); }
+    void StartVisit(Hands&) override {
+        _tried.clear();
+        _bundlesTried = 0;
+    }
 
     bool Act(Hands& hands) override {
         const GlobalLogicInstaller& game = hands.Game();
@@ -24,7 +31,8 @@ public:
         const std::optional<std::string> collector = FullCollector(game);
         const HexTile* made = Made(game);
         const std::optional<std::pair<std::string, std::string>> merge = Merge(game);
-        if (!collector && !made && !merge) return false;
+        const bool hasBundle = HasBundleToOpen(game);
+        if (!collector && !made && !merge && !hasBundle) return false;
         if (hands.CurrentScene() != HIVE) {
             // The tutorial leads a new player into the hive when it wants them there.
             if (game.tutorialManager.IsTutorialActive()) return false;
@@ -44,13 +52,30 @@ public:
             hands.Tap(cell);
             return hands.Wait(1);
         }
-        _tried.insert(merge->first + " " + merge->second);
-        if (!hands.Bring(merge->second)) return false;
-        hands.Drag(merge->first, merge->second);
+        if (merge) {
+            _tried.insert(merge->first + " " + merge->second);
+            if (!hands.Bring(merge->second)) return false;
+            hands.Drag(merge->first, merge->second);
+            return hands.Wait(1.5);
+        }
+        // A bundle from the tray, once the table has made what it could with what is on it.
+        const std::vector<Sight::Target> slots = hands.TargetsWithin("BundleTraySlot");
+        ++_bundlesTried;
+        const auto slot = std::ranges::find_if(slots, &Sight::Target::isEnabled);
+        if (slot == slots.end()) return false;
+        hands.Tap(slot->target == "name:" ? fmt::format("at:{},{}", slot->point.x, slot->point.y)
+                                          : slot->target);
         return hands.Wait(1.5);
     }
 
 private:
+    // Room on the table for what a bundle holds, and a bundle waiting for it.
+    bool HasBundleToOpen(const GlobalLogicInstaller& game) const {
+        return !game.hiveManager.ProcessedItemBundleDataList().empty() &&
+               game.mergeTableGridManager.GetEmptyCellCount() >= ROOM_FOR_A_BUNDLE &&
+               _bundlesTried < BUNDLE_TAPS;
+    }
+
     std::optional<std::string> FullCollector(const GlobalLogicInstaller& game) const {
         if (game.hiveManager.TimeLeftUntilHoneyBundleReady() <= 0 && !_tried.contains("name:HoneyCollector"))
             return "name:HoneyCollector";
@@ -85,6 +110,7 @@ private:
     }
 
     std::set<std::string, std::less<>> _tried;
+    int _bundlesTried = 0;
 };
 
 }  // namespace
