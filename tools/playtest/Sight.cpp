@@ -121,8 +121,10 @@ std::optional<glm::vec2> Sight::FindNode(std::string_view name) const {
     return std::nullopt;
 }
 
-// A garden entity, where its view takes a tap.
+// A garden entity, at a point of its view that a tap reaches: where another stands in front of it, beside
+// that.
 std::optional<glm::vec2> Sight::FindEntity(const std::string& id) const {
+    constexpr int STEPS = 6;
     for (const Node* node : ShownNodes(_engine.Scenes())) {
         const auto* view = node->Get<GridEntityView>();
         if (!view || !view->Entity() || view->Entity()->EntityID() != id) continue;
@@ -130,7 +132,24 @@ std::optional<glm::vec2> Sight::FindEntity(const std::string& id) const {
         GatherShown(*node, parts);
         const auto pressed =
             std::ranges::find_if(parts, [](const Node* part) { return part->Get<IPressListener>(); });
-        return PointOf(pressed == parts.end() ? *node : **pressed);
+        const Node& target = pressed == parts.end() ? *node : **pressed;
+        const glm::vec2 centre = PointOf(target);
+        const auto* collider = target.Get<Collider>();
+        if (!collider || target.FindAbove<Canvas>()) return centre;
+        const auto reaches = [&](glm::vec2 point) {
+            const Node* hit = _engine.Pointers().HitTest(point);
+            return hit && hit->IsWithin(target);
+        };
+        if (reaches(centre)) return centre;
+        const Rect bounds = collider->WorldBounds();
+        for (int row = 1; row < STEPS; ++row) {
+            for (int column = 1; column < STEPS; ++column) {
+                const glm::vec2 point =
+                    FromWorld(bounds.At(glm::vec2(column, row) / static_cast<float>(STEPS)));
+                if (reaches(point)) return point;
+            }
+        }
+        return centre;
     }
     return std::nullopt;
 }

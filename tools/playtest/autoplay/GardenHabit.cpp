@@ -7,6 +7,9 @@ namespace Quillmere {
 namespace {
 
 constexpr std::string_view GARDEN = "GardenScene";
+// A tap that changes nothing, when a dialog came in its way or a bee took the job, is tried once more.
+constexpr int TRIES = 2;
+constexpr std::chrono::seconds RETRY(30);
 // The buttons of a flower's or an obstacle's panel that set a gardener to work.
 constexpr std::array WORK = {"text:\"Nurture\"", "text:\"Collect\"", "text:\"Gather\"", "text:\"Clear\""};
 
@@ -40,9 +43,19 @@ public:
         }
         const std::optional<std::string> next = NextTarget(hands);
         if (!next) return false;
-        if (hands.CurrentScene() != GARDEN) return hands.GoTo(GARDEN);
+        if (hands.CurrentScene() != GARDEN) {
+            // The tutorial leads a new player back to the garden when it wants them there.
+            if (game.tutorialManager.IsTutorialActive()) return false;
+            return hands.GoTo(GARDEN);
+        }
+        _hadRoom = FreeCell(hands).has_value();
         if (*next == "plant") return Plant(hands);
-        _tried.insert(Attempt(game, *next));
+        // The open palette lies over the garden.
+        if (hands.IsUp("ItemPalette")) {
+            if (!hands.Tap("name:CloseButton")) return false;
+            return hands.Wait(1);
+        }
+        Try(hands, Attempt(game, *next));
         const auto entity = game.gardenManager.FindEntity(*next);
         const std::string cell = "entity:" + *next;
         if (!hands.Bring(cell)) return false;
@@ -62,7 +75,11 @@ private:
     // The entity to tap next, "plant" for a seed to plant, or none.
     std::optional<std::string> NextTarget(Hands& hands) const {
         const GlobalLogicInstaller& game = hands.Game();
-        const auto untried = [&](const std::string& id) { return !_tried.contains(Attempt(game, id)); };
+        const auto untried = [&](const std::string& id) {
+            const auto tries = _tried.find(id == "plant" ? id : Attempt(game, id));
+            return tries == _tried.end() || tries->second.count < TRIES ||
+                   hands.Clock() > tries->second.last + RETRY;
+        };
         for (const auto& [id, flower] : game.gardenManager.AllFlowers()) {
             if (flower->IsAwaitingRewardCollection() && untried(id)) return id;
         }
@@ -73,11 +90,33 @@ private:
         for (const auto& [id, flower] : game.gardenManager.AllFlowers()) {
             if (flower->CanInteract() && !flower->IsAwaitingRewardCollection() && untried(id)) return id;
         }
-        if (HasSeeds(game) && FreeCell(hands)) return "plant";
+        // Away from the garden the player remembers that there is room in it.
+        const bool hasRoom = hands.CurrentScene() == GARDEN ? FreeCell(hands).has_value() : _hadRoom;
+        if (HasSeeds(game) && hasRoom && untried("plant")) return "plant";
         for (const auto& [id, mine] : game.gardenManager.AllMines()) {
-            if (mine->CanInteract() && !mine->IsAwaitingRewardCollection() && untried(id)) return id;
+            if (mine->CanInteract() && !mine->IsAwaitingRewardCollection() && IsOpen(hands, *mine) &&
+                untried(id))
+                return id;
         }
         return std::nullopt;
+    }
+
+    static const GridView* Ground(Hands& hands) {
+        const auto* garden = dynamic_cast<const GardenSceneAssistant*>(
+            hands.Game().sceneLoader.LoadedSceneAssistant(std::string(GARDEN)));
+        return garden ? &garden->GetGridView() : nullptr;
+    }
+
+    // An obstacle can be cleared from a free cell beside it.
+    static bool IsOpen(Hands& hands, const Mine& mine) {
+        const GridView* grid = Ground(hands);
+        if (!grid) return false;
+        const auto& mines = hands.Game().gardenManager.AllMines();
+        return std::ranges::any_of(mine.GetAdjacentGridPositions(), [&](glm::ivec2 cell) {
+            return grid->IsTileActive(cell) && std::ranges::none_of(mines, [&](const auto& other) {
+                       return other.second->DoesFootprintContainPosition(cell);
+                   });
+        });
     }
 
     // A cell that a seed can go in, the nearest the middle first, or none outside the garden.
@@ -109,20 +148,31 @@ private:
     bool Plant(Hands& hands) {
         const std::optional<glm::ivec2> cell = FreeCell(hands);
         if (!cell) return false;
+        const std::string to = CellOf(*cell);
+        Try(hands, "plant");
         if (!hands.IsUp("ItemPalette")) {
-            if (!hands.Tap("name:SeedButton")) return false;
+            if (!hands.Bring(to) || !hands.Tap("name:SeedButton")) return false;
             for (int second = 0; second < 5 && !hands.IsShown("name:SeedPanel"); ++second) hands.Wait(1);
         }
-        const std::string to = CellOf(*cell);
-        if (!hands.IsShown(to)) {
-            _tried.insert("plant");
-            return false;
-        }
-        hands.Drag("name:SeedPanel", to);
+        if (!hands.Drag("name:SeedPanel", to)) return false;
+        // Each seed planted is a fresh start.
+        _tried.erase("plant");
         return hands.Wait(1);
     }
 
-    std::set<std::string, std::less<>> _tried;
+    void Try(Hands& hands, const std::string& attempt) {
+        Tries& tries = _tried[attempt];
+        tries.count = hands.Clock() > tries.last + RETRY ? 1 : tries.count + 1;
+        tries.last = hands.Clock();
+    }
+
+    struct Tries {
+        int count = 0;
+        DateTime last;
+    };
+    // How often a tap was tried on each entity in each state, lately.
+    std::map<std::string, Tries, std::less<>> _tried;
+    bool _hadRoom = true;
 };
 
 }  // namespace
