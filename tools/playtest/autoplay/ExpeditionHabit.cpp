@@ -113,7 +113,7 @@ private:
                (all < expedition.BeePower() && free == all && 2 * all >= expedition.BeePower());
     }
 
-    static bool SendOut(Hands& hands, const Expedition& expedition) {
+    bool SendOut(Hands& hands, const Expedition& expedition) {
         const GlobalLogicInstaller& game = hands.Game();
         if (IsOpen(hands, PROGRESS_PANEL) || IsOpen(hands, COMPLETE_PANEL))
             return hands.Tap("name:CloseButton") && hands.Wait(1);
@@ -125,9 +125,11 @@ private:
             const bool isTapped =
                 Reach(hands, marker) ? hands.Tap(marker) : Reach(hands, place) && hands.Tap(place);
             if (!isTapped) return false;
+            _opened = expedition.ExpeditionID();
             return WaitFor(hands, [&] { return IsOpen(hands, START_PANEL); }) && hands.Wait(1);
         }
-        if (!ShowsTitle(hands, expedition.Name())) return hands.Tap("name:CloseButton") && hands.Wait(1);
+        // A panel that this habit did not open is somebody else's.
+        if (_opened != expedition.ExpeditionID()) return hands.Tap("name:CloseButton") && hands.Wait(1);
 
         // The strongest free explorer next.
         int assigned = 0;
@@ -161,6 +163,7 @@ private:
 
     bool _isFogOnly;
     std::map<std::string, int> _steps;
+    std::string _opened;  // the expedition whose panel this habit opened last
 };
 
 }  // namespace
