@@ -13,6 +13,7 @@ constexpr int MOST_STEPS = 14;
 // Gifts are made from what is left over: so much nectar stays after one.
 constexpr int GIFT_NECTAR_SPARE = 120;
 constexpr int GIFTS_A_VISIT = 2;
+constexpr std::string_view SPECIAL = "SPECIAL_";
 constexpr int MOST_SCROLLS = 2;
 
 // Something to make at a station, or a workshop's upgrade to buy.
@@ -93,10 +94,19 @@ private:
         return std::nullopt;
     }
 
-    // A gift for a friend who is not yet at the last level, of which none is held.
+    // A gift for a friend who is not yet at the last level, of which none is held, made of what is spare: no
+    // find that research or an upgrade takes, and nothing that the wants take.
     template <class IsLeft>
     static std::optional<Plan> ChooseGift(const GlobalLogicInstaller& game, const IsLeft& isLeft) {
         const int nectar = game.inventory.GetAmount("ITEM_NECTAR");
+        const std::vector<ItemAmount> wants = Wants(game);
+        const auto isSpare = [&](const ItemAmount& part) {
+            if (part.ItemID == "ITEM_NECTAR") return true;
+            const auto want = std::ranges::find(wants, part.ItemID, &ItemAmount::ItemID);
+            const int wanted = want == wants.end() ? 0 : want->Amount;
+            return !part.ItemID.starts_with(SPECIAL) &&
+                   game.inventory.GetAmount(part.ItemID) - wanted >= part.Amount;
+        };
         for (const auto& [id, forestFriend] : game.forestFriendManager.ForestFriendCollection()) {
             if (!game.forestFriendManager.IsForestFriendDiscovered(id) || IsAtLastLevel(*forestFriend))
                 continue;
@@ -108,7 +118,8 @@ private:
                     const int spent = nectarCost == data.Cost.end() ? 0 : nectarCost->Amount;
                     if (!Likes(game, *forestFriend, data.ResultID) || game.inventory.HasAny(data.ResultID))
                         continue;
-                    if (nectar - spent < GIFT_NECTAR_SPARE || !game.inventory.HasAmount(data.Cost)) continue;
+                    if (nectar - spent < GIFT_NECTAR_SPARE || !std::ranges::all_of(data.Cost, isSpare))
+                        continue;
                     if (isLeft(recipe)) return Plan{recipe, station, true};
                 }
             }

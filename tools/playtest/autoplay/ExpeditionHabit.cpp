@@ -77,8 +77,10 @@ public:
         // A site that has gone may come back and go again within the visit.
         const auto& expeditions = hands.Game().expeditionManager.AllExpeditions();
         if (const auto sent = expeditions.find(*chosen);
-            sent != expeditions.end() && sent->second->IsInProgress())
+            sent != expeditions.end() && sent->second->IsInProgress()) {
             _steps.erase(*chosen);
+            ++_sent[*chosen];
+        }
         return isDone;
     }
 
@@ -89,15 +91,32 @@ private:
             const auto steps = _steps.find(id);
             return steps == _steps.end() || steps->second <= MOST_STEPS;
         };
-        for (const int rank : {0, 1, 2}) {
+        for (const int rank : {0, 1}) {
             if (_isFogOnly && rank > 0) break;
             for (const auto& [id, expedition] : expeditions) {
                 const bool isSite = game.expeditionManager.ExpeditionSites().contains(id);
-                const int itsRank = id.find("CLEARFOG") != std::string::npos ? 0 : isSite ? 2 : 1;
-                if (itsRank == rank && isLeft(id) && CanSend(game, *expedition)) return id;
+                const int itsRank = id.find("CLEARFOG") != std::string::npos ? 0 : 1;
+                if (!isSite && itsRank == rank && isLeft(id) && CanSend(game, *expedition)) return id;
             }
         }
-        return std::nullopt;
+        if (_isFogOnly) return std::nullopt;
+        // The sites in turn: one that brings what is wanted first, and of the rest the one sent least.
+        const std::vector<ItemAmount> wants = Wants(game);
+        std::optional<std::string> chosen;
+        std::pair<bool, int> best;
+        for (const auto& [id, site] : game.expeditionManager.ExpeditionSites()) {
+            if (!expeditions.contains(id) || !isLeft(id) || !CanSend(game, *site)) continue;
+            const bool bringsWanted = std::ranges::any_of(site->RewardItems(), [&](const ItemAmount& reward) {
+                return Missing(game, wants, reward.ItemID) > 0;
+            });
+            const auto sent = _sent.find(id);
+            const std::pair<bool, int> rank{!bringsWanted, sent == _sent.end() ? 0 : sent->second};
+            if (!chosen || rank < best) {
+                chosen = id;
+                best = rank;
+            }
+        }
+        return chosen;
     }
 
     // Its provisions are held, and the free explorers can make it sure; or, when all of them together cannot,
@@ -113,7 +132,7 @@ private:
                (all < expedition.BeePower() && free == all && 2 * all >= expedition.BeePower());
     }
 
-    static bool SendOut(Hands& hands, const Expedition& expedition) {
+    bool SendOut(Hands& hands, const Expedition& expedition) {
         const GlobalLogicInstaller& game = hands.Game();
         if (IsOpen(hands, PROGRESS_PANEL) || IsOpen(hands, COMPLETE_PANEL))
             return hands.Tap("name:CloseButton") && hands.Wait(1);
@@ -125,9 +144,11 @@ private:
             const bool isTapped =
                 Reach(hands, marker) ? hands.Tap(marker) : Reach(hands, place) && hands.Tap(place);
             if (!isTapped) return false;
+            _opened = expedition.ExpeditionID();
             return WaitFor(hands, [&] { return IsOpen(hands, START_PANEL); }) && hands.Wait(1);
         }
-        if (!ShowsTitle(hands, expedition.Name())) return hands.Tap("name:CloseButton") && hands.Wait(1);
+        // A panel that this habit did not open is somebody else's.
+        if (_opened != expedition.ExpeditionID()) return hands.Tap("name:CloseButton") && hands.Wait(1);
 
         // The strongest free explorer next.
         int assigned = 0;
@@ -161,6 +182,8 @@ private:
 
     bool _isFogOnly;
     std::map<std::string, int> _steps;
+    std::string _opened;               // the expedition whose panel this habit opened last
+    std::map<std::string, int> _sent;  // runs, by site
 };
 
 }  // namespace

@@ -143,7 +143,7 @@ std::optional<std::string> ButtonInRow(const Hands& hands, std::string_view titl
 }
 
 bool IsOpen(const Hands& hands, std::string_view scene) {
-    return hands.IsUp(scene) && !hands.TargetsIn(scene).empty();
+    return hands.IsUp(scene) && !hands.TextsIn(scene).empty();
 }
 
 bool IsPressable(const Hands& hands, std::string_view target) {

@@ -38,7 +38,7 @@ bool IsAtLastLevel(const ForestFriend& forestFriend);
 // name. Empty unless the button is on the screen and can be pressed.
 std::optional<std::string> ButtonInRow(const Hands& hands, std::string_view title, std::string_view rowName,
                                        std::string_view buttonName);
-// Whether a panel's scene is up and shows something to touch: one that has closed itself may stay loaded, and
+// Whether a panel's scene is up and shows something written: one that has closed itself may stay loaded, and
 // empty.
 bool IsOpen(const Hands& hands, std::string_view scene);
 // Whether the target is on the screen and can be pressed, however the screen names it (a button with a label
