@@ -46,6 +46,19 @@ std::vector<Sight::Target> Hands::TargetsIn(std::string_view scene) const {
     return targets;
 }
 
+std::vector<Sight::Target> Hands::TargetsWithin(std::string_view nodeName) const {
+    std::vector<Sight::Target> targets;
+    for (Sight::Target& target : Look().Targets()) {
+        const Node* hit = _play.GetEngine().Pointers().HitTest(target.point);
+        for (const Node* above = hit; above; above = above->Parent()) {
+            if (above->Name() != nodeName) continue;
+            targets.push_back(std::move(target));
+            break;
+        }
+    }
+    return targets;
+}
+
 std::vector<std::string> Hands::TextsIn(std::string_view scene) const {
     std::vector<std::string> texts;
     Scene* shown = _play.GetEngine().Scenes().FindScene(std::string(scene));
@@ -94,8 +107,12 @@ bool Hands::GoTo(std::string_view scene) {
     const auto button =
         std::ranges::find(SCENE_BUTTONS, scene, &std::pair<std::string_view, std::string_view>::first);
     if (button == SCENE_BUTTONS.end()) throw Error("No button leads to {}.", scene);
-    if (!Tap(button->second)) return false;
-    for (int second = 0; second < 10 && CurrentScene() != scene; ++second) Wait(1);
+    // A tap that only closed what was open over the garden is made again once that is settled.
+    for (int attempt = 0; attempt < 2 && CurrentScene() != scene; ++attempt) {
+        if (attempt > 0 && !Settle()) return false;
+        if (!Tap(button->second)) return false;
+        for (int second = 0; second < 10 && CurrentScene() != scene; ++second) Wait(1);
+    }
     Wait(1);
     return CurrentScene() == scene;
 }

@@ -30,6 +30,8 @@ public:
     // What can be touched, and what is written, on a scene's own nodes.
     std::vector<Sight::Target> TargetsIn(std::string_view scene) const;
     std::vector<std::string> TextsIn(std::string_view scene) const;
+    // What can be touched under a shown node of that name.
+    std::vector<Sight::Target> TargetsWithin(std::string_view nodeName) const;
     bool IsUp(std::string_view scene) const;
 
     // Each is false, and does nothing, when its target is not on the screen.
