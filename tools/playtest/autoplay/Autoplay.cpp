@@ -22,16 +22,18 @@ std::vector<std::unique_ptr<Habit>> MakeHabits() {
     // What is in the way of everything else.
     habits.push_back(MakeDialogHabit());
     habits.push_back(MakeTutorialHabit());
-    // What is there to collect, then what there is to spend it on, then what can be sent out.
+    // What is there to collect, then what there is to spend it on, then what can be sent out. Explorers whose
+    // provisions are held go as soon as they are free, so that they work while the player is away: a long
+    // visit in the garden would otherwise keep them at home.
     habits.push_back(MakeCollectHabit());
+    habits.push_back(MakeFogStoryHabit());
+    habits.push_back(MakeExpeditionHabit());
     habits.push_back(MakeTableHabit());
     habits.push_back(MakeGardenHabit());
     habits.push_back(MakeFriendHabit());
     habits.push_back(MakeMapHabit());
-    habits.push_back(MakeFogStoryHabit());
     habits.push_back(MakeCraftingHabit());
     habits.push_back(MakeShopHabit());
-    habits.push_back(MakeExpeditionHabit());
     return habits;
 }
 
