@@ -87,13 +87,24 @@ private:
             if (mine->IsAwaitingRewardCollection() && untried(id)) return id;
         }
         if (!game.beeManager.IfAnyGardenerBeeIsAvailable()) return std::nullopt;
+        // Away from the garden the player remembers that there is room in it.
+        const bool hasRoom = hands.CurrentScene() == GARDEN ? FreeCell(hands).has_value() : _hadRoom;
+        // More seeds held than there is room for: the tools held clear an obstacle before a bee goes to a
+        // flower.
+        const bool isCramped = hands.CurrentScene() == GARDEN && SeedCount(game) > FreeCells(hands).size();
+        if (isCramped) {
+            if (auto mine = ClearableMine(hands, untried)) return mine;
+        }
         for (const auto& [id, flower] : game.gardenManager.AllFlowers()) {
             if (flower->CanInteract() && !flower->IsAwaitingRewardCollection() && untried(id)) return id;
         }
-        // Away from the garden the player remembers that there is room in it.
-        const bool hasRoom = hands.CurrentScene() == GARDEN ? FreeCell(hands).has_value() : _hadRoom;
         if (HasSeeds(game) && hasRoom && untried("plant")) return "plant";
-        for (const auto& [id, mine] : game.gardenManager.AllMines()) {
+        return ClearableMine(hands, untried);
+    }
+
+    template <class Untried>
+    static std::optional<std::string> ClearableMine(Hands& hands, const Untried& untried) {
+        for (const auto& [id, mine] : hands.Game().gardenManager.AllMines()) {
             if (mine->CanInteract() && !mine->IsAwaitingRewardCollection() && IsOpen(hands, *mine) &&
                 untried(id))
                 return id;
@@ -119,13 +130,25 @@ private:
         });
     }
 
+    static std::size_t SeedCount(const GlobalLogicInstaller& game) {
+        std::size_t count = 0;
+        for (const auto& [id, amount] : game.inventory.GetItems("Flower")) count += std::max(0, amount);
+        return count;
+    }
+
     // A cell that a seed can go in, the nearest the middle first, or none outside the garden.
     static std::optional<glm::ivec2> FreeCell(Hands& hands) {
+        const std::vector<glm::ivec2> cells = FreeCells(hands);
+        if (cells.empty()) return std::nullopt;
+        return *std::ranges::min_element(cells, {},
+                                         [](glm::ivec2 c) { return std::abs(c.x) + std::abs(c.y); });
+    }
+
+    // The cells that a seed can go in, none outside the garden.
+    static std::vector<glm::ivec2> FreeCells(Hands& hands) {
         const GlobalLogicInstaller& game = hands.Game();
-        const auto* garden = dynamic_cast<const GardenSceneAssistant*>(
-            game.sceneLoader.LoadedSceneAssistant(std::string(GARDEN)));
-        if (!garden) return std::nullopt;
-        const GridView& grid = garden->GetGridView();
+        const GridView* grid = Ground(hands);
+        if (!grid) return {};
         std::set<std::pair<int, int>> taken;
         const auto take = [&](const auto& entities) {
             for (const auto& [id, entity] : entities) {
@@ -136,13 +159,11 @@ private:
         take(game.gardenManager.AllFlowers());
         take(game.gardenManager.AllMines());
         take(game.gardenManager.AllTrees());
-        std::optional<glm::ivec2> best;
-        for (const glm::ivec2 cell : grid.GetAllTiles()) {
-            if (!grid.IsTileActive(cell) || taken.contains({cell.x, cell.y})) continue;
-            const auto distance = [](glm::ivec2 c) { return std::abs(c.x) + std::abs(c.y); };
-            if (!best || distance(cell) < distance(*best)) best = cell;
+        std::vector<glm::ivec2> cells;
+        for (const glm::ivec2 cell : grid->GetAllTiles()) {
+            if (grid->IsTileActive(cell) && !taken.contains({cell.x, cell.y})) cells.push_back(cell);
         }
-        return best;
+        return cells;
     }
 
     bool Plant(Hands& hands) {
