@@ -62,6 +62,8 @@ public:
 
     bool Act(Hands& hands) override {
         const GlobalLogicInstaller& game = hands.Game();
+        // The tutorial sends the first explorer itself, and wants the player where it leads.
+        if (game.tutorialManager.IsTutorialActive()) return false;
         const std::optional<std::string> chosen = Choose(game);
         if (!chosen) {
             // A panel of ours left open is closed.
