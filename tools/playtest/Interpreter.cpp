@@ -114,6 +114,7 @@ Answer Interpreter::Execute(std::string_view line) try {
         {"include", &Interpreter::Include},
         {"monkey", &Interpreter::RunMonkey},
         {"settle", &Interpreter::Settle},
+        {"autoplay", &Interpreter::RunAutoplay},
     };
 
     Command command(line);
@@ -412,6 +413,39 @@ void Interpreter::Settle(Command&, Answer& answer) {
         Tap(tap, ignored);
     }
     throw Error("{} taps did not lead back to the garden.", SETTLE_TAPS);
+}
+
+// Plays so many days as a plain player would, through the same lines of script as everything else, and writes
+// those lines to a script when one is named. Stops at an exception in the game, with the lines that led to
+// it, and fails if any Zav Urode was spent.
+void Interpreter::RunAutoplay(Command& command, Answer& answer) {
+    const int days = command.Number<int>();
+    if (days < 1) throw Error("An autoplay lasts a day at least.");
+    if (!_autoplay) {
+        _autoplay.emplace(_play, [this](const std::string& line) {
+            Answer step = Execute(line);
+            if (const auto surprise = TakeSurprise()) {
+                const std::string lines = fmt::to_string(fmt::join(_autoplay->GetHands().Recent(), "\n"));
+                throw Error("Exception in the game: {}\nThe last lines:\n{}", *surprise, lines);
+            }
+            return step["ok"].get<bool>();
+        });
+    }
+    if (!command.IsEmpty()) _autoplay->GetHands().Record(command.Text());
+    const auto started = std::chrono::steady_clock::now();
+    _autoplay->Run(days);
+    answer["milestones"] = Answer::array();
+    for (const auto& [what, day] : _autoplay->Milestones())
+        answer["milestones"].push_back({{"what", what}, {"day", day}});
+    answer["day"] = _autoplay->Day();
+    answer["level"] = _play.Services().milestoneManager.PlayerLevel();
+    answer["visits"] = _autoplay->Visits();
+    answer["moves"] = _autoplay->GetHands().Moves();
+    answer["acts"] = _autoplay->Acts();
+    answer["hardCurrencySpent"] = _autoplay->HardCurrencySpent();
+    answer["seconds"] = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    if (_autoplay->HardCurrencySpent() > 0)
+        throw Error("{} Zav Urode were spent.", _autoplay->HardCurrencySpent());
 }
 
 }  // namespace Quillmere

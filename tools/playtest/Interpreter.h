@@ -4,6 +4,7 @@
 
 #include "Conditions.h"
 #include "Monkey.h"
+#include "autoplay/Autoplay.h"
 
 namespace Quillmere {
 
@@ -52,6 +53,7 @@ private:
     void Include(Command& command, Answer&);
     void RunMonkey(Command& command, Answer& answer);
     void Settle(Command&, Answer& answer);
+    void RunAutoplay(Command& command, Answer& answer);
 
     Playthrough& _play;
     std::vector<std::filesystem::path> _scripts;  // those being run, the innermost last
@@ -59,6 +61,7 @@ private:
     std::vector<std::string> _tolerated;
     std::vector<std::string> _uncheckedExceptions;
     Monkey _monkey;
+    std::optional<Autoplay> _autoplay;  // once it has begun, it goes on where it stopped
     Subscription _exceptions;
 };
 

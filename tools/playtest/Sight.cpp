@@ -9,7 +9,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "garden/grid/ProgressableEntity.h"
 #include "garden/grid/view/GardenSceneAssistant.h"
+#include "garden/grid/view/GridEntityView.h"
 #include "garden/grid/view/GridView.h"
 
 namespace Quillmere {
@@ -105,6 +107,7 @@ std::optional<glm::vec2> Sight::Find(std::string_view kind, const std::string& v
     if (kind == "cell") return FindCell(ToPoint<int>(value));
     if (kind == "name") return FindNode(value);
     if (kind == "context") return FindContext(value);
+    if (kind == "entity") return FindEntity(value);
     if (kind != "text") throw Error("\"{}:\" is not a kind of target.", kind);
 
     const auto label = std::ranges::find(_labels, value, &Label::text);
@@ -114,6 +117,39 @@ std::optional<glm::vec2> Sight::Find(std::string_view kind, const std::string& v
 std::optional<glm::vec2> Sight::FindNode(std::string_view name) const {
     for (const Node* node : ShownNodes(_engine.Scenes())) {
         if (node->Name() == name) return PointOf(*node);
+    }
+    return std::nullopt;
+}
+
+// A garden entity, at a point of its view that a tap reaches: where another stands in front of it, beside
+// that.
+std::optional<glm::vec2> Sight::FindEntity(const std::string& id) const {
+    constexpr int STEPS = 6;
+    for (const Node* node : ShownNodes(_engine.Scenes())) {
+        const auto* view = node->Get<GridEntityView>();
+        if (!view || !view->Entity() || view->Entity()->EntityID() != id) continue;
+        std::vector<const Node*> parts;
+        GatherShown(*node, parts);
+        const auto pressed =
+            std::ranges::find_if(parts, [](const Node* part) { return part->Get<IPressListener>(); });
+        const Node& target = pressed == parts.end() ? *node : **pressed;
+        const glm::vec2 centre = PointOf(target);
+        const auto* collider = target.Get<Collider>();
+        if (!collider || target.FindAbove<Canvas>()) return centre;
+        const auto reaches = [&](glm::vec2 point) {
+            const Node* hit = _engine.Pointers().HitTest(point);
+            return hit && hit->IsWithin(target);
+        };
+        if (reaches(centre)) return centre;
+        const Rect bounds = collider->WorldBounds();
+        for (int row = 1; row < STEPS; ++row) {
+            for (int column = 1; column < STEPS; ++column) {
+                const glm::vec2 point =
+                    FromWorld(bounds.At(glm::vec2(column, row) / static_cast<float>(STEPS)));
+                if (reaches(point)) return point;
+            }
+        }
+        return centre;
     }
     return std::nullopt;
 }

@@ -27,8 +27,8 @@ public:
     std::string CurrentScene() const;
     std::vector<std::string> Overlays() const;
 
-    // The point that text:, name:, context:, cell: or at: stands for. Throws when there is none on the
-    // screen.
+    // The point that text:, name:, context:, entity:, cell: or at: stands for. Throws when there is none on
+    // the screen.
     glm::vec2 Locate(std::string_view target) const;
     // Where it is, on the screen or off it.
     std::optional<glm::vec2> Seek(std::string_view target) const;
@@ -37,6 +37,7 @@ private:
     std::optional<glm::vec2> Find(std::string_view kind, const std::string& value) const;
     std::optional<glm::vec2> FindNode(std::string_view name) const;
     std::optional<glm::vec2> FindContext(const std::string& id) const;
+    std::optional<glm::vec2> FindEntity(const std::string& id) const;
     std::optional<glm::vec2> FindCell(glm::ivec2 cell) const;
     glm::vec2 PointOf(const Node& node) const;
     glm::vec2 FromWorld(glm::vec2 point) const;
