@@ -58,20 +58,27 @@ public:
 
     std::string_view Name() const override { return _isFogOnly ? "fog stories" : "expeditions"; }
 
-    void StartVisit(Hands&) override { _steps.clear(); }
+    void StartVisit(Hands&) override {
+        _steps.clear();
+        _isHome = false;
+    }
 
     bool Act(Hands& hands) override {
         const GlobalLogicInstaller& game = hands.Game();
-        // The tutorial sends the first explorer itself, and wants the player where it leads.
-        if (game.tutorialManager.IsTutorialActive()) return false;
         const std::optional<std::string> chosen = Choose(game);
         if (!chosen) {
             // A panel of ours left open is closed.
             if (!_isFogOnly && (IsOpen(hands, START_PANEL) || IsOpen(hands, PROGRESS_PANEL)) &&
                 hands.Tap("name:CloseButton"))
                 return hands.Wait(1);
+            // While the tutorial leads, the player goes back where it waits once the explorers are out.
+            const bool isAway = hands.CurrentScene() == "OverworldScene";
+            if (!_isFogOnly && isAway && game.tutorialManager.IsTutorialActive() &&
+                !std::exchange(_isHome, true))
+                return hands.GoTo("GardenScene");
             return false;
         }
+        _isHome = false;
         ++_steps[*chosen];
         // Held here, so that it outlives its taps whatever the game does with it meanwhile.
         const std::shared_ptr<Expedition> expedition = game.expeditionManager.AllExpeditions().at(*chosen);
@@ -186,6 +193,7 @@ private:
     std::map<std::string, int> _steps;
     std::string _opened;               // the expedition whose panel this habit opened last
     std::map<std::string, int> _sent;  // runs, by site
+    bool _isHome = false;              // gone back to the garden since the last expedition
 };
 
 }  // namespace
