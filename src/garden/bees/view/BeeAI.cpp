@@ -11,10 +11,10 @@
 #include "garden/bees/BeeManager.h"
 #include "garden/bees/view/BeeView.h"
 #include "garden/grid/view/GridView.h"
+#include "garden/grid/view/InWorldHiveView.h"
 #include "garden/plants/Flower.h"
 #include "world/expeditions/Expedition.h"
 #include "world/expeditions/view/ExpeditionViewMarker.h"
-#include "world/overworld/view/InWorldHiveView.h"
 #include "world/overworld/view/OverworldView.h"
 
 namespace Quillmere {

@@ -10,9 +10,9 @@
 #include "garden/bees/Bee.h"
 #include "garden/bees/BeeManager.h"
 #include "garden/bees/view/BeeAI.h"
+#include "garden/grid/view/InWorldHiveView.h"
 #include "garden/plants/Flower.h"
 #include "shell/scenes/SceneLoader.h"
-#include "world/overworld/view/InWorldHiveView.h"
 
 namespace Quillmere {
 
