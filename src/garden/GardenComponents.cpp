@@ -26,6 +26,7 @@
 #include "garden/grid/view/GridDecoView.h"
 #include "garden/grid/view/GridRenderer.h"
 #include "garden/grid/view/GridView.h"
+#include "garden/grid/view/InWorldHiveView.h"
 #include "garden/grid/view/ParticleView.h"
 #include "garden/planting/view/Draggable.h"
 #include "garden/planting/view/ItemPalette.h"
@@ -37,6 +38,7 @@
 #include "garden/planting/view/SeedPanel.h"
 #include "garden/plants/view/CollectRewardPanel.h"
 #include "garden/plants/view/NewFlowerDiscoveredPanel.h"
+#include "hive/bundles/HiveManager.h"
 #include "shell/audio/AudioController.h"
 #include "shell/device/AnalyticsManager.h"
 #include "shell/device/HapticFeedbackManager.h"
@@ -46,7 +48,6 @@
 #include "story/cutscenes/CutsceneManager.h"
 #include "story/tutorial/TutorialManager.h"
 #include "world/expeditions/ExpeditionManager.h"
-#include "world/overworld/view/InWorldHiveView.h"
 
 namespace Quillmere {
 
@@ -57,6 +58,7 @@ void RegisterGardenComponents(ComponentRegistry& registry) {
     registry.AddBehaviours<FlowerView, MineView, TreeView, EntityActionMarker, InWorldProgressLabel,
                            PlantTimerText, LightRayView, LightRayController>();
     registry.AddBehaviours<BeeView, BeeAI, BeeBehaviour, BeeViewManager>();
+    registry.AddBehaviours<InWorldHiveView>();
     registry.AddBases<Draggable>();
     registry.AddBehaviours<BeeInfoUI, BeeRankBadgeElement>();
     registry.AddBehaviours<CollectRewardPanel, EntityStatusPanel, NewFlowerDiscoveredPanel, StarSparkle>();

@@ -36,7 +36,6 @@
 #include "world/overworld/OverworldManager.h"
 #include "world/overworld/view/BuildingStatusPanel.h"
 #include "world/overworld/view/FogView.h"
-#include "world/overworld/view/InWorldHiveView.h"
 #include "world/overworld/view/NewLocationDiscoveredPanel.h"
 #include "world/overworld/view/OverworldBuildingView.h"
 #include "world/overworld/view/OverworldExpeditionSiteView.h"
@@ -63,7 +62,7 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.AddBases<OverworldLocationView>();
     registry.AddBehaviours<OverworldSceneAssistant, OverworldSceneInstaller, OverworldView, FogView>();
     registry.AddBehaviours<OverworldBuildingView, OverworldForestFriendView, OverworldExpeditionSiteView,
-                           OverworldLandmarkView, InWorldHiveView>();
+                           OverworldLandmarkView>();
     registry.AddBehaviours<ExpeditionViewMarker, BuildingStatusPanel, NewLocationDiscoveredPanel>();
     registry.AddBehaviours<OffScreenIndicatorPanel, OffScreenIndicatorView>();
     registry.AddBehaviours<ForestFriendFunctionGeneric, ForestFriendSceneAssistant,

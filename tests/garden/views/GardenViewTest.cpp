@@ -1,4 +1,5 @@
 #include "engine/Engine.h"
+#include "engine/input/PointerRouter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "garden/bees/view/BeeAI.h"
 #include "garden/bees/view/BeeViewManager.h"
@@ -195,6 +196,24 @@ TEST_F(GardenViewTest, AFlowerIsTappedWhereItsPictureStands) {
     tapAt(top - glm::vec2(0, 0.05f));
     tapAt(top + glm::vec2(0, 0.05f));
     EXPECT_THAT(asked, testing::ElementsAre(front->EntityID(), behind->EntityID()));
+}
+
+// A seedling stands lower than the obstacle in front of it reaches up: each is found on its own cell's
+// middle.
+TEST_F(GardenViewTest, ASeedlingBehindAnObstacleIsFoundOnItsOwnCell) {
+    Launch();
+    const auto seedling = Sow("FLOWER_DAISY", {1, 1});
+    const auto grass = Services().mineFactory.Create("MINE_GRASS", {0, 0});
+    RunFrames(60);
+    const Node& seedlingView = Views().AllFlowers().at(seedling->EntityID())->GetNode();
+    const Node& grassView = Views().AllMines().at(grass->EntityID())->GetNode();
+    ASSERT_GT(seedlingView.Position().y, grassView.Position().y) << "the seedling stands behind";
+    const auto hitAt = [this](const Node& view) {
+        return engine.Pointers().HitTest(
+            Services().gameCore.MainCameraController()->WorldToScreenPoint(view.Position()));
+    };
+    EXPECT_EQ(hitAt(seedlingView), &seedlingView);
+    EXPECT_EQ(hitAt(grassView), &grassView);
 }
 
 // Under a worked flower: a leaf for each nurture of its stage, grey until done; then the nectar still to

@@ -84,7 +84,9 @@ TEST_F(TutorialHUDTest, TheArrowWaitsForItsTargetAndDelayAndTurnsFromTheScreensE
     Scene& anchors = Open("<Node name='Anchor'/>", "Anchors");
     for (const auto& [place, rotation] : {std::pair{glm::vec2{0.9f, 0.4f}, 0.0f},
                                           {glm::vec2{0.1f, 0.4f}, 180.0f},
-                                          {glm::vec2{0.5f, 0.95f}, 90.0f}}) {
+                                          {glm::vec2{0.5f, 0.95f}, 90.0f},
+                                          {glm::vec2{0.1f, 0.05f}, -90.0f},
+                                          {glm::vec2{0.9f, 0.05f}, -90.0f}}) {
         const glm::vec2 point = screen.min + place * screen.Size();
         game.Services().viewContextManager.Register(target, anchors.Root(),
                                                     [point] { return ViewContext{point, point}; });

@@ -1,5 +1,7 @@
 #include "garden/bees/view/BeeView.h"
 
+#include <numbers>
+
 #include "engine/Engine.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/render/SpriteRenderer.h"
@@ -8,9 +10,9 @@
 #include "garden/bees/Bee.h"
 #include "garden/bees/BeeManager.h"
 #include "garden/bees/view/BeeAI.h"
+#include "garden/grid/view/InWorldHiveView.h"
 #include "garden/plants/Flower.h"
 #include "shell/scenes/SceneLoader.h"
-#include "world/overworld/view/InWorldHiveView.h"
 
 namespace Quillmere {
 
@@ -79,12 +81,12 @@ void BeeView::QueueBeeAnimation(const std::string& name, bool loop) {
     _beeSkeletonAnimation->Queue(CheckedClip(name, "Idle-Neutral"), loop);
 }
 
-void BeeView::MoveToTarget(glm::vec2 target, float duration) {
+void BeeView::MoveToTarget(glm::vec2 target, float duration, float bow) {
     _moveRoutine.Stop();
-    _moveRoutine = StartRoutine(Move(target, duration));
+    _moveRoutine = StartRoutine(Move(target, duration, bow));
 }
 
-Routine BeeView::Move(glm::vec2 target, float duration) {
+Routine BeeView::Move(glm::vec2 target, float duration, float bow) {
     Node& node = GetNode();
     const glm::vec2 whole = target - node.Position();
     if (glm::dot(whole, whole) >= 1e-10f) {
@@ -94,16 +96,25 @@ Routine BeeView::Move(glm::vec2 target, float duration) {
     }
     glm::vec2 done{};
     const float wholeLength = glm::length(whole);
+    // To her right of the way, scaled by the bow. The offset is applied as a change each frame, like the
+    // step, so that whatever else moves her node meanwhile still counts.
+    const glm::vec2 right =
+        wholeLength > 1e-5f ? bow * glm::vec2(whole.y, -whole.x) / wholeLength : glm::vec2{};
+    glm::vec2 aside{};
     while (std::abs(glm::dot(done, done) - glm::dot(whole, whole)) > 0.01f) {
         glm::vec2 step = duration > 0 ? whole * (GetEngine().Time().delta / duration) : whole;
         if (glm::length(done + step) > wholeLength) step = whole - done;
         done += step;
-        node.SetPosition(node.Position() + step);
+        const glm::vec2 nextAside =
+            right * std::sin(std::numbers::pi_v<float> * glm::length(done) / wholeLength);
+        node.SetPosition(node.Position() + step + nextAside - aside);
+        aside = nextAside;
         UpdateZPosition();
         // A bee in flight passes in front of what she flies over.
         node.SetDepth(node.Depth() - 0.1f);
         co_await NextFrame();
     }
+    node.SetPosition(node.Position() - aside);
     UpdateZPosition();
 }
 

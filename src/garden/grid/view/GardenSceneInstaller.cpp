@@ -7,7 +7,7 @@
 #include "garden/grid/view/GardenView.h"
 #include "garden/grid/view/GridRenderer.h"
 #include "garden/grid/view/GridView.h"
-#include "world/overworld/view/InWorldHiveView.h"
+#include "garden/grid/view/InWorldHiveView.h"
 
 namespace Quillmere {
 

@@ -101,8 +101,9 @@ bool TutorialHUDSceneAssistant::ShowHelpArrow(const std::string& targetContextID
     arrow.SetArrowDistance(ARROW_DISTANCE);
     _activeArrow = &arrow;
 
-    // Where nothing says otherwise, the arrow comes from below a target at the top, and from the middle of
-    // the screen towards one at either side.
+    // Where nothing says otherwise, the arrow comes from below a target at the top, from above one at the
+    // bottom, and from the middle of the screen towards one at either side. The buttons along the bottom
+    // stand side by side, so an arrow from the side would lie over the neighbour and seem to point at it.
     float rotation = 0;
     if (step && step->HelpArrowRotationOverride) {
         rotation = *step->HelpArrowRotationOverride;
@@ -110,6 +111,8 @@ bool TutorialHUDSceneAssistant::ShowHelpArrow(const std::string& targetContextID
         const Rect safeArea = _deviceManager->ScreenSafeArea();
         if (context->Position.y > 0.85f * safeArea.Size().y)
             rotation = 90;
+        else if (context->Position.y < 0.15f * safeArea.Size().y)
+            rotation = -90;
         else if (context->Position.x < 0.5f * safeArea.Size().x)
             rotation = 180;
     }

@@ -2,11 +2,11 @@
 
 #include "engine/scene/Scope.h"
 #include "garden/bees/view/BeeViewManager.h"
+#include "garden/grid/view/InWorldHiveView.h"
 #include "shell/widgets/FloatingHelpText.h"
 #include "world/expeditions/view/ExpeditionViewMarker.h"
 #include "world/indicators/OffScreenIndicatorPanel.h"
 #include "world/overworld/view/BuildingStatusPanel.h"
-#include "world/overworld/view/InWorldHiveView.h"
 #include "world/overworld/view/NewLocationDiscoveredPanel.h"
 #include "world/overworld/view/OverworldSceneAssistant.h"
 #include "world/overworld/view/OverworldView.h"

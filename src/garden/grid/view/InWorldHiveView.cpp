@@ -1,4 +1,4 @@
-#include "world/overworld/view/InWorldHiveView.h"
+#include "garden/grid/view/InWorldHiveView.h"
 
 #include "core/lifecycle/GameCore.h"
 #include "hive/bundles/HiveManager.h"
