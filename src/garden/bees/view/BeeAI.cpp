@@ -79,7 +79,6 @@ void BeeAI::CheckToChangeBeeAI() {
     const glm::vec2 here = _beeView->GetNode().Position();
     StartingPosition = PositionToTravelTo = PositionToReturnTo = here;
     ActionLoops = 1;
-    FlightBow = 0;
     _actionAnimationData = {};
     BeeIsBusy = false;
     _currDesiredAction = DesiredAction::Idle;
@@ -97,7 +96,6 @@ void BeeAI::CheckToChangeBeeAI() {
             _actionSecondsElapsed = elapsed;
             StartingPosition = PositionToReturnTo = _inWorldHiveView->GetNode().Position();
             PositionToTravelTo = GetExpeditionSitePosition(*expedition);
-            FlightBow = ExpeditionFlightBow(ExpeditionPlace(*expedition));
             SetSubActionsDurations(total, 0.4f * total, total - 0.8f * total);
             const BeeAnimations& clips = *_beeAnimations;
             SetAnimationDataForAction({&clips.ExpeditionStart, &clips.ExpeditionTravel,
@@ -138,25 +136,16 @@ glm::vec2 BeeAI::ExpeditionSiteOffset(int place) {
     }
 }
 
-float BeeAI::ExpeditionFlightBow(int place) {
-    constexpr float SPACING = 0.35f;  // world units, a little more than a bee's width on the map
-    const float side = place % 2 == 1 ? 1.0f : -1.0f;
-    return side * SPACING * static_cast<float>((place + 1) / 2);
-}
-
-int BeeAI::ExpeditionPlace(const Expedition& expedition) const {
-    const std::vector<std::string>& bees = expedition.AssignedBees();
-    const auto place = std::ranges::find(bees, BeeID());
-    return place == bees.end() ? 0 : static_cast<int>(place - bees.begin());
-}
-
 glm::vec2 BeeAI::GetExpeditionSitePosition(const Expedition& expedition) const {
     // Only the map shows where an expedition went; anywhere else she heads for the middle of the scene.
     const OverworldView* overworld = GetEngine().Scenes().Find<OverworldView>();
     if (!overworld) return {};
     const auto marker = overworld->ExpeditionMarkers().find(expedition.ExpeditionID());
     if (marker == overworld->ExpeditionMarkers().end() || !marker->second) return {};
-    return marker->second->GetNode().Position() + ExpeditionSiteOffset(ExpeditionPlace(expedition));
+    const std::vector<std::string>& bees = expedition.AssignedBees();
+    const auto place = std::ranges::find(bees, BeeID());
+    return marker->second->GetNode().Position() +
+           ExpeditionSiteOffset(place == bees.end() ? 0 : static_cast<int>(place - bees.begin()));
 }
 
 void BeeAI::PlanFlowerAction(DesiredAction action, float travel) {
@@ -255,7 +244,7 @@ void BeeAI::ChangeBeeSubAction(const std::string& subAction) {
     } else if (subAction == "SubAction_Travel") {
         if (TravelDuration != 0 && !clips.TravelAnimationName.empty()) {
             _beeView->SetBeeAnimation(clips.TravelAnimationName, true);
-            _beeView->MoveToTarget(PositionToTravelTo, TravelDuration, FlightBow);
+            _beeView->MoveToTarget(PositionToTravelTo, TravelDuration);
             _beeView->AnimateBeeFlightHeight(TravelDuration);
         }
     } else if (subAction == "SubAction_Perform") {
@@ -266,8 +255,7 @@ void BeeAI::ChangeBeeSubAction(const std::string& subAction) {
     } else if (subAction == "SubAction_Return") {
         if (ReturnDuration != 0 && !clips.ReturnAnimationName.empty()) {
             _beeView->SetBeeAnimation(clips.ReturnAnimationName, true);
-            // Home the other way round, she keeps to the side of the way she flew out on.
-            _beeView->MoveToTarget(PositionToReturnTo, ReturnDuration, -FlightBow);
+            _beeView->MoveToTarget(PositionToReturnTo, ReturnDuration);
         }
     } else if (subAction == "SubAction_End") {
         if (!clips.EndAnimationName.empty()) _beeView->SetBeeAnimation(clips.EndAnimationName, false);

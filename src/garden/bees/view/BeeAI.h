@@ -37,9 +37,6 @@ public:
           ActionEndDuration = 0, ActionFinalDuration = 0;
     glm::vec2 StartingPosition{}, PositionToTravelTo{}, PositionToReturnTo{};
     int ActionLoops = 1;
-    // How far her flight out swings to her right at its middle, in world units (see BeeView::MoveToTarget);
-    // her flight home swings back on the same side of the way.
-    float FlightBow = 0;
 
     // The map has no garden grid: there she only flies her expeditions, and keeps no idle cell.
     void Init(BeeManager& beeManager, GridView* gridView, InWorldHiveView& inWorldHiveView,
@@ -75,10 +72,6 @@ private:
     void PlanFlowerAction(DesiredAction action, float travel);
     // Where the bee in that place of an expedition's list waits at its marker: the first five stand round it.
     static glm::vec2 ExpeditionSiteOffset(int place);
-    // Explorers of one expedition leave and come home together: each but the first swings out to a side of
-    // her own, further the later she stands in the list, so that none hides another on the way.
-    static float ExpeditionFlightBow(int place);
-    int ExpeditionPlace(const Expedition& expedition) const;
     glm::vec2 GetExpeditionSitePosition(const Expedition& expedition) const;
     void SetSubActionsDurations(float total, float travel, float perform);
     void SetAnimationDataForAction(const std::vector<std::string>* const (&pool)[6]);

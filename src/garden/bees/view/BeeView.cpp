@@ -1,7 +1,5 @@
 #include "garden/bees/view/BeeView.h"
 
-#include <numbers>
-
 #include "engine/Engine.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/render/SpriteRenderer.h"
@@ -81,12 +79,12 @@ void BeeView::QueueBeeAnimation(const std::string& name, bool loop) {
     _beeSkeletonAnimation->Queue(CheckedClip(name, "Idle-Neutral"), loop);
 }
 
-void BeeView::MoveToTarget(glm::vec2 target, float duration, float bow) {
+void BeeView::MoveToTarget(glm::vec2 target, float duration) {
     _moveRoutine.Stop();
-    _moveRoutine = StartRoutine(Move(target, duration, bow));
+    _moveRoutine = StartRoutine(Move(target, duration));
 }
 
-Routine BeeView::Move(glm::vec2 target, float duration, float bow) {
+Routine BeeView::Move(glm::vec2 target, float duration) {
     Node& node = GetNode();
     const glm::vec2 whole = target - node.Position();
     if (glm::dot(whole, whole) >= 1e-10f) {
@@ -96,25 +94,16 @@ Routine BeeView::Move(glm::vec2 target, float duration, float bow) {
     }
     glm::vec2 done{};
     const float wholeLength = glm::length(whole);
-    // To her right of the way, scaled by the bow. The offset is applied as a change each frame, like the
-    // step, so that whatever else moves her node meanwhile still counts.
-    const glm::vec2 right =
-        wholeLength > 1e-5f ? bow * glm::vec2(whole.y, -whole.x) / wholeLength : glm::vec2{};
-    glm::vec2 aside{};
     while (std::abs(glm::dot(done, done) - glm::dot(whole, whole)) > 0.01f) {
         glm::vec2 step = duration > 0 ? whole * (GetEngine().Time().delta / duration) : whole;
         if (glm::length(done + step) > wholeLength) step = whole - done;
         done += step;
-        const glm::vec2 nextAside =
-            right * std::sin(std::numbers::pi_v<float> * glm::length(done) / wholeLength);
-        node.SetPosition(node.Position() + step + nextAside - aside);
-        aside = nextAside;
+        node.SetPosition(node.Position() + step);
         UpdateZPosition();
         // A bee in flight passes in front of what she flies over.
         node.SetDepth(node.Depth() - 0.1f);
         co_await NextFrame();
     }
-    node.SetPosition(node.Position() - aside);
     UpdateZPosition();
 }
 

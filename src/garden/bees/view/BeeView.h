@@ -44,10 +44,7 @@ public:
 
     void SetBeeAnimation(const std::string& name, bool loop);
     void QueueBeeAnimation(const std::string& name, bool loop);
-    // Flies her to the target in that many seconds at an even pace. With a bow she swings off the straight
-    // line to her right by that much at its middle (world units; to her left when below 0), and is back on it
-    // at either end: bees that fly one way together are each seen on the way.
-    void MoveToTarget(glm::vec2 target, float duration, float bow = 0);
+    void MoveToTarget(glm::vec2 target, float duration);
     void StopMove() { _moveRoutine.Stop(); }
     void AnimateBeeFlightHeight(float duration);
     glm::vec2 GetFlightHeightTargetPosition() const;
@@ -58,7 +55,7 @@ private:
     void ReadFields(Fields& fields) override;
     void Start() override;
     void OnDestroy() override;
-    Routine Move(glm::vec2 target, float duration, float bow);
+    Routine Move(glm::vec2 target, float duration);
     std::string CheckedClip(const std::string& name, const char* fallback) const;
 
     BeeSaveData _saveData;

@@ -244,11 +244,8 @@ TEST_F(IslandMapTest, ExplorersOnAnExpeditionFlyToItsMarkerAndBackAndNoOtherBeeI
     const glm::vec2 marker = NodeNamed("ExpeditionMarker(STORY_FOG)").Position();
     EXPECT_THAT(where("BEE_EXPLORER_01"), near(hive));
 
-    // The first flies straight; the second swings aside, so that one bee never hides the other.
-    const auto apart = [&] { return glm::distance(where("BEE_EXPLORER_01"), where("BEE_EXPLORER_02")); };
     RunSeconds(12);  // half way out
     EXPECT_THAT(where("BEE_EXPLORER_01"), near((hive + marker) / 2.0f));
-    EXPECT_GT(apart(), 0.3f);
     RunSeconds(14);  // at the site, the second just below the marker
     EXPECT_THAT(where("BEE_EXPLORER_01"), near(marker));
     EXPECT_THAT(where("BEE_EXPLORER_02"), near(marker + glm::vec2(0, -0.3f)));
@@ -260,11 +257,8 @@ TEST_F(IslandMapTest, ExplorersOnAnExpeditionFlyToItsMarkerAndBackAndNoOtherBeeI
     ASSERT_THAT(viewed(), ElementsAre("BEE_EXPLORER_01", "BEE_EXPLORER_02"));
     const double left = expedition->Duration() - expedition->Timer()->SecondsElapsed();  // of 24 s home
     EXPECT_THAT(where("BEE_EXPLORER_01"), near(glm::mix(hive, marker, static_cast<float>(left / 24))));
-    RunSeconds(static_cast<float>(left) / 2);
-    EXPECT_GT(apart(), 0.3f) << "on the way home";
-    RunSeconds(static_cast<float>(left) / 2 - 0.2f);
+    RunSeconds(static_cast<float>(left) - 0.2f);
     EXPECT_THAT(where("BEE_EXPLORER_01"), near(hive));
-    EXPECT_THAT(where("BEE_EXPLORER_02"), near(hive)) << "she is back on the straight way at its end";
 
     // Home, and free once the expedition is over.
     RunSeconds(1);
