@@ -17,6 +17,8 @@ public:
     void RunScript(const std::filesystem::path& script);
     // Answers failures and goes on.
     void Converse(std::istream& input);
+    // The line being carried out, for one that measures it.
+    const std::string& CurrentLine() const { return _line; }
 
 private:
     using Handler = void (Interpreter::*)(Command&, Answer&);
@@ -58,6 +60,7 @@ private:
     std::vector<std::string> _tolerated;
     std::vector<std::string> _uncheckedExceptions;
     Monkey _monkey;
+    std::string _line;
     Subscription _exceptions;
 };
 
