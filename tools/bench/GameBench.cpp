@@ -178,10 +178,13 @@ std::vector<double> TourScenes(const BenchSaves& saves, double bareMemory) {
     std::vector<std::string> worst;
     for (const auto& [milliseconds, line] : frames) {
         if (worst.size() == 3) break;
-        if (std::ranges::find(worst, line) == worst.end()) worst.push_back(line);
+        const auto isNamed = [&](const std::string& named) { return named.ends_with(line); };
+        if (std::ranges::none_of(worst, isNamed))
+            worst.push_back(fmt::format("{:.0f} ms at {}", milliseconds, line));
     }
+    const auto over = std::ranges::count_if(frames, [](const auto& frame) { return frame.first > 50; });
     Report("longest frame of a scene change or panel opening, ms", frames.front().first, 50,
-           fmt::format("{} frames; the longest in: {}", frames.size(), fmt::join(worst, " | ")));
+           fmt::format("{} of {} frames over 50 ms; {}", over, frames.size(), fmt::join(worst, "; ")));
     Report("  peak memory after every scene, MiB over a bare window", PeakMemory() - bareMemory, 200,
            fmt::format("{:.0f} MiB; bare window {:.0f} MiB; sound simulated", PeakMemory(), bareMemory));
 
