@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <chrono>
+
 #include "Swarm.h"
 #include "engine/platform/desktop/SdlGraphics.h"
 
@@ -34,6 +36,17 @@ const char* BareSdl::RendererName() const {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(_renderer.get(), &info);
     return info.name;
+}
+
+double BareSdl::FirstFrame() {
+    const auto start = std::chrono::steady_clock::now();
+    const SdlPointer<SDL_Window> window = OpenHiddenWindow("offscreen", "", Swarm::SCREEN);
+    const SdlPointer<SDL_Renderer> renderer =
+        OwnSdl(SDL_CreateRenderer(window.get(), -1, 0), SDL_DestroyRenderer, "start drawing");
+    SDL_RenderClear(renderer.get());
+    SDL_RenderPresent(renderer.get());
+    FinishDrawing();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 void BareSdl::FinishDrawing() {

@@ -18,6 +18,8 @@ public:
     void DrawFrame();
     const char* RendererName() const;
 
+    // Milliseconds from no window to a bare window's first frame, drawn: what a launch is measured against.
+    static double FirstFrame();
     // Waits until what has been presented is really drawn; presenting offscreen does not.
     static void FinishDrawing();
     // A minimised program's whole loop.

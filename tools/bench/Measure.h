@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,5 +16,21 @@ double PercentOfACore(std::chrono::seconds span, const std::function<void()>& ca
 
 // Prints one figure with its limit, and what it was measured against.
 void Report(std::string_view what, double figure, double limit, std::string_view detail = {});
+void ReportAtLeast(std::string_view what, double figure, double least, std::string_view detail = {});
+// Those reported so far that missed their limits.
+const std::vector<std::string>& Misses();
+void AddMiss(std::string what);
+
+// The value at that share of the way up the sorted times, as 0.99 for the 99th percentile.
+double Percentile(std::vector<double> times, double share);
+
+// Runs the call in a process of its own, so that what it measures of a start-up or of memory is its own,
+// and hands back the numbers that it returns. Misses that the child reported count here.
+std::vector<double> InChildProcess(const std::function<std::vector<double>()>& call);
+
+// The process's memory in MiB: its peak resident set, its resident set, and the heap that it has in use.
+double PeakMemory();
+double ResidentMemory();
+double HeapInUse();
 
 }  // namespace Quillmere

@@ -1,8 +1,11 @@
+#include <CLI/CLI.hpp>
+
 #include <cstdlib>
 #include <iostream>
 
 #include "BareSdl.h"
 #include "EngineSwarm.h"
+#include "GameBench.h"
 #include "GardenBench.h"
 #include "Measure.h"
 #include "core/wiring/Game.h"
@@ -69,13 +72,42 @@ void MeasureMinimized() {
 
 }  // namespace
 
-int main() try {
+int main(int argc, char** argv) try {
+    const std::filesystem::path saves = std::filesystem::path(PLAY_SCRIPTS) / "saves";
+    const std::filesystem::path late = saves / "late.json";
+    BenchSaves places{saves / "full_garden.json",
+                      std::filesystem::path(PLAY_SCRIPTS) / "hive_floor/full_table.json",
+                      saves / "map_all_cleared.json"};
+    if (std::filesystem::exists(late)) places = {late, late, late};
+    std::filesystem::path save;
+    std::string only;
+    CLI::App app("Measures Quillmere beside bare SDL, and fails when a figure misses its limit.");
+    app.add_option("--save", save, "A late game's save to measure the garden, the table and the map on")
+        ->check(CLI::ExistingFile);
+    app.add_option("--only", only,
+                   "One group of figures: launch, scenes, engine, garden, frames, save or playtest")
+        ->check(CLI::IsMember({"launch", "scenes", "engine", "garden", "frames", "save", "playtest"}));
+    CLI11_PARSE(app, argc, argv);
+    if (!save.empty()) places = {save, save, save};
+    const auto wanted = [&](std::string_view group) { return only.empty() || only == group; };
+
     setenv("SDL_VIDEODRIVER", "offscreen", true);
     setenv("SDL_AUDIODRIVER", "dummy", true);
-    MeasureDrawing();
-    MeasureUpdates();
-    MeasureMinimized();
-    MeasureFullGarden();
+    // First, while this process has opened no window: the children's launches and memory are their own.
+    if (wanted("launch")) MeasureLaunch(places);
+    if (wanted("scenes")) MeasureScenes(places);
+    if (wanted("engine")) {
+        MeasureDrawing();
+        MeasureUpdates();
+        MeasureMinimized();
+    }
+    if (wanted("garden")) MeasureFullGarden();
+    if (wanted("frames")) MeasureGameFrames(places);
+    if (wanted("save")) MeasureSaveText(places);
+    if (wanted("playtest")) MeasurePlaytestSpeed();
+    if (Misses().empty()) return 0;
+    std::cerr << "bench: missed " << fmt::to_string(fmt::join(Misses(), "; ")) << '\n';
+    return 1;
 } catch (const std::exception& error) {
     std::cerr << "bench: " << error.what() << '\n';
     return 1;

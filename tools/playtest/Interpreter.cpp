@@ -71,6 +71,7 @@ void Interpreter::RunScript(const std::filesystem::path& script) {
     _scripts.push_back(script);
     for (int number = 0; const std::string_view line : Split(text, '\n')) {
         ++number;
+        _line = line;
         Answer answer = Execute(line);
         if (answer.is_null()) continue;
         if (const auto surprise = TakeSurprise()) answer = Failure("Exception in the game: " + *surprise);

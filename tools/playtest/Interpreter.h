@@ -18,6 +18,8 @@ public:
     void RunScript(const std::filesystem::path& script);
     // Answers failures and goes on.
     void Converse(std::istream& input);
+    // The line being carried out, for one that measures it.
+    const std::string& CurrentLine() const { return _line; }
 
 private:
     using Handler = void (Interpreter::*)(Command&, Answer&);
@@ -62,6 +64,7 @@ private:
     std::vector<std::string> _uncheckedExceptions;
     Monkey _monkey;
     std::optional<Autoplay> _autoplay;  // once it has begun, it goes on where it stopped
+    std::string _line;
     Subscription _exceptions;
 };
 

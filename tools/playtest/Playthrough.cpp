@@ -46,14 +46,18 @@ void Playthrough::Launch() {
     // holds.
     const auto save = _storage.Read(SaveManager::SAVE_FILE_NAME);
     _run.emplace(*this, _options.seed + (save ? std::hash<std::string>()(*save) : 0));
-    if (!RunUntil([this] { return IsReadyToPlay(); })) throw Error("The game did not finish starting.");
+    _isLaunching = true;
+    const bool isReady = RunUntil([this] { return IsReadyToPlay(); });
+    _isLaunching = false;
+    if (!isReady) throw Error("The game did not finish starting.");
 }
 
 void Playthrough::RunFrames(int count) {
     if (GetEngine().IsPaused()) throw Error("No frames run while the game is in the background.");
     for (int i = 0; i < count; ++i) {
         _device.clock.Advance(SimulatedPlatform::FRAME);
-        GetEngine().RunFrame(1.0f / FRAMES_PER_SECOND);
+        const auto frame = [this] { GetEngine().RunFrame(1.0f / FRAMES_PER_SECOND); };
+        frameRunner && !_isLaunching ? frameRunner(frame) : frame();
     }
 }
 

@@ -40,6 +40,8 @@ public:
     };
 
     Event<std::string> OnException;
+    // Runs each frame after a launch, given the frame to run: the bench times, draws and shows frames in it.
+    std::function<void(const std::function<void()>& frame)> frameRunner;
 
     explicit Playthrough(const Options& options);
 
@@ -84,6 +86,7 @@ private:
     Happenings _happened;
     Subscription _logging;
     std::optional<Run> _run;
+    bool _isLaunching = false;
 };
 
 }  // namespace Quillmere

@@ -71,7 +71,17 @@ SdlPointer<SDL_Window> OpenHiddenWindow(const char* drivers, const char* title, 
 SdlGraphics::SdlGraphics(SDL_Window& window, bool vsync)
     : _renderer(OwnSdl(SDL_CreateRenderer(&window, -1, vsync ? SDL_RENDERER_PRESENTVSYNC : 0),
                        SDL_DestroyRenderer, "start drawing")),
-      _straightAlpha(SDL_SetRenderDrawBlendMode(_renderer.get(), PremultipliedBlendMode()) != 0) {}
+      _straightAlpha(SDL_SetRenderDrawBlendMode(_renderer.get(), PremultipliedBlendMode()) != 0) {
+    // A screen makes a present wait for the frame before; an offscreen window does not, and a software
+    // OpenGL would queue frames faster than it draws them, holding on to each one's memory: over a
+    // gigabyte in a few seconds of the garden.
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(_renderer.get(), &info);
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && std::string_view(driver) == "offscreen" &&
+        std::string_view(info.name).starts_with("opengl"))
+        _finishDrawing = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+}
 
 glm::ivec2 SdlGraphics::Size() const {
     glm::ivec2 size{};
@@ -135,6 +145,7 @@ Bitmap SdlGraphics::ReadPixels() {
 
 void SdlGraphics::Present() {
     SDL_RenderPresent(_renderer.get());
+    if (_finishDrawing) _finishDrawing();
 }
 
 SDL_Texture* SdlGraphics::Find(TextureID texture) const {

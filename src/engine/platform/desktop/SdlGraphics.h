@@ -38,6 +38,7 @@ private:
     SdlPointer<SDL_Renderer> _renderer;
     std::vector<SDL_Texture*> _textures;  // the renderer's to destroy
     bool _straightAlpha;                  // the software renderer cannot blend premultiplied colours
+    void (*_finishDrawing)() = nullptr;   // set where presenting waits for nothing
 };
 
 }  // namespace Quillmere
