@@ -322,34 +322,32 @@ void Interpreter::RunMonkey(Command& command, Answer& answer) {
     answer["moves"] = count;
 }
 
-// A point on the screen where a finger meets nothing, or the blocker beside a panel or tooltip.
-std::optional<glm::vec2> Interpreter::Untouched() {
+// The first point of a grid over the screen, row by row, whose touch reaches what `wanted` takes (the node
+// hit, or none).
+std::optional<glm::vec2> Interpreter::FirstPointWhere(const std::function<bool(const Node*)>& wanted) {
     constexpr int STEPS = 16;
     const Rect screen = _play.GetEngine().GetScreen().Bounds();
     for (int row = 1; row < STEPS; ++row) {
         for (int column = 1; column < STEPS; ++column) {
             const glm::vec2 point = screen.At(glm::vec2(column, row) / static_cast<float>(STEPS));
-            const Node* hit = _play.GetEngine().Pointers().HitTest(point);
-            const Node* blocker = hit;
-            while (blocker && blocker->Name() != INPUT_BLOCKER) blocker = blocker->Parent();
-            if (!hit || blocker) return point;
+            if (wanted(_play.GetEngine().Pointers().HitTest(point))) return point;
         }
     }
     return std::nullopt;
 }
 
+// A point on the screen where a finger meets nothing, or the blocker beside a panel or tooltip.
+std::optional<glm::vec2> Interpreter::Untouched() {
+    return FirstPointWhere([](const Node* hit) {
+        const Node* blocker = hit;
+        while (blocker && blocker->Name() != INPUT_BLOCKER) blocker = blocker->Parent();
+        return !hit || blocker;
+    });
+}
+
 // A point where a touch reaches the map's own ground, not a card or a place on it.
 std::optional<glm::vec2> Interpreter::OpenGround() {
-    constexpr int STEPS = 16;
-    const Rect screen = _play.GetEngine().GetScreen().Bounds();
-    for (int row = 1; row < STEPS; ++row) {
-        for (int column = 1; column < STEPS; ++column) {
-            const glm::vec2 point = screen.At(glm::vec2(column, row) / static_cast<float>(STEPS));
-            const Node* hit = _play.GetEngine().Pointers().HitTest(point);
-            if (hit && hit->Name() == MAP_GROUND) return point;
-        }
-    }
-    return std::nullopt;
+    return FirstPointWhere([](const Node* hit) { return hit && hit->Name() == MAP_GROUND; });
 }
 
 // Taps the way out of whatever is open, a second apart, until the garden is up with its HUD and nothing

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <istream>
 
 #include "Conditions.h"
@@ -28,6 +29,7 @@ private:
     std::optional<std::string> TakeSurprise();
     std::filesystem::path Resolve(const std::string& file) const;
     void Touch(FingerInput::Phase phase, int finger, glm::vec2 point);
+    std::optional<glm::vec2> FirstPointWhere(const std::function<bool(const Node*)>& wanted);
     std::optional<glm::vec2> Untouched();
     std::optional<glm::vec2> OpenGround();
 
