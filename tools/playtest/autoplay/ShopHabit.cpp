@@ -55,8 +55,8 @@ int SeedsHeld(const GlobalLogicInstaller& game) {
     return seeds;
 }
 
-// The garden shop: while the garden has room for more than the seeds held, buys a bush that has a price in
-// nectar and petals, never in Zav Urode, one a visit and two of each at most.
+// The garden shop: while the garden has room for more than the seeds held, or a bush's harvest is wanted,
+// buys a bush that has a price in nectar and petals, never in Zav Urode, one a visit and two of each at most.
 class ShopHabit final : public Habit {
 public:
     std::string_view Name() const override { return "shop"; }
@@ -100,12 +100,19 @@ private:
 
     std::optional<std::string> Choose(const GlobalLogicInstaller& game) const {
         if (_bought >= BUYS_A_VISIT || !game.overworldManager.IsBuildingRebuilt(SHOP)) return std::nullopt;
-        if (FreeCells(game, _openGround) <= SeedsHeld(game)) return std::nullopt;
+        // A bush whose harvest is wanted is bought however many seeds wait, since none of them gives it; one
+        // bought waits to be planted before the next.
+        const std::vector<std::string> wanted = WantedBushes(game);
+        const bool wantsOne = std::ranges::none_of(
+            wanted, [&](const std::string& bush) { return game.inventory.GetAmount(bush) > 0; });
+        const bool hasRoom = FreeCells(game, _openGround) > SeedsHeld(game);
+        if (!hasRoom && !(wantsOne && !wanted.empty())) return std::nullopt;
         std::optional<std::string> cheapest;
         int cheapestNectar = 0;
         for (const FlowerData& flower : game.dataStore.FlowerData().Items()) {
             if (flower.PurchaseCost.empty() || !game.milestoneManager.DiscoveredItems().contains(flower.ID))
                 continue;
+            if (!hasRoom && std::ranges::count(wanted, flower.ID) == 0) continue;
             if (std::ranges::count(flower.PurchaseCost, HARD_CURRENCY, &ItemAmount::ItemID) > 0) continue;
             if (!game.inventory.HasAmount(flower.PurchaseCost)) continue;
             const auto planted =
