@@ -18,6 +18,9 @@ constexpr int BUYS_A_VISIT = 1;
 // Of each bush, planted or held.
 constexpr int MOST_OF_A_BUSH = 2;
 constexpr int MOST_STEPS = 10;
+// Drags of the list's scroll bar looked through for a row, and how far the thumb goes for each.
+constexpr int MOST_PAGES = 4;
+constexpr int PAGE = 120;
 
 // The garden's open ground, as the garden shows it: empty when the garden is not loaded.
 std::vector<glm::ivec2> OpenGround(const Hands& hands) {
@@ -64,6 +67,7 @@ public:
     void StartVisit(Hands& hands) override {
         _bought = 0;
         _steps = 0;
+        _pages = 0;
         Look(hands);
     }
 
@@ -78,6 +82,15 @@ public:
         const std::string& name = game.dataStore.GetBasicDataDetailsForID(*offer).Name;
         if (IsOpen(hands, MENU)) {
             const auto button = ButtonInRow(hands, name, ROW, "BuyButton");
+            // A row further down the list is brought up by dragging the scroll bar's thumb down.
+            if (!button && _pages < MOST_PAGES) {
+                if (const auto thumb = hands.Look().Seek("name:ScrollThumb")) {
+                    ++_pages;
+                    hands.Drag(fmt::format("at:{},{}", std::lround(thumb->x), std::lround(thumb->y)),
+                               fmt::format("at:{},{}", std::lround(thumb->x), std::lround(thumb->y - PAGE)));
+                    return hands.Wait(0.5);
+                }
+            }
             if (!button) {
                 _steps = MOST_STEPS;
                 return hands.Tap("name:CloseButton") && hands.Wait(1);
@@ -133,6 +146,7 @@ private:
     std::vector<glm::ivec2> _openGround;
     int _bought = 0;
     int _steps = 0;
+    int _pages = 0;
 };
 
 }  // namespace
