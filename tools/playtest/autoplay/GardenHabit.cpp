@@ -1,7 +1,10 @@
 #include "Habit.h"
 #include "Hands.h"
+#include "Wants.h"
+#include "engine/input/PointerRouter.h"
 #include "garden/grid/view/GardenSceneAssistant.h"
 #include "garden/grid/view/GridView.h"
+#include "garden/planting/view/SeedPanel.h"
 
 namespace Quillmere {
 namespace {
@@ -10,11 +13,21 @@ constexpr std::string_view GARDEN = "GardenScene";
 // A tap that changes nothing, when a dialog came in its way or a bee took the job, is tried once more.
 constexpr int TRIES = 2;
 constexpr std::chrono::seconds RETRY(30);
+// Palette pages looked through for a seed, and how far the scroll bar's thumb is dragged for one.
+constexpr int MOST_PAGES = 6;
+constexpr int PAGE = 120;
 // The buttons of a flower's or an obstacle's panel that set a gardener to work.
 constexpr std::array WORK = {"text:\"Nurture\"", "text:\"Collect\"", "text:\"Gather\"", "text:\"Clear\""};
 
 std::string CellOf(glm::ivec2 cell) {
     return fmt::format("cell:{},{}", cell.x, cell.y);
+}
+
+// Bushes held whose harvest the wants are short of.
+std::vector<std::string> HeldWantedBushes(const GlobalLogicInstaller& game) {
+    std::vector<std::string> bushes = WantedBushes(game);
+    std::erase_if(bushes, [&](const std::string& bush) { return game.inventory.GetAmount(bush) < 1; });
+    return bushes;
 }
 
 bool HasSeeds(const GlobalLogicInstaller& game) {
@@ -86,9 +99,11 @@ private:
         for (const auto& [id, mine] : game.gardenManager.AllMines()) {
             if (mine->IsAwaitingRewardCollection() && untried(id)) return id;
         }
-        if (!game.beeManager.IfAnyGardenerBeeIsAvailable()) return std::nullopt;
         // Away from the garden the player remembers that there is room in it.
         const bool hasRoom = hands.CurrentScene() == GARDEN ? FreeCell(hands).has_value() : _hadRoom;
+        // A bush bought for its harvest goes in at once, busy gardeners or not.
+        if (hasRoom && !HeldWantedBushes(game).empty() && untried("plant")) return "plant";
+        if (!game.beeManager.IfAnyGardenerBeeIsAvailable()) return std::nullopt;
         // More seeds held than there is room for: the tools held clear an obstacle before a bee goes to a
         // flower.
         const bool isCramped = hands.CurrentScene() == GARDEN && SeedCount(game) > FreeCells(hands).size();
@@ -175,10 +190,41 @@ private:
             if (!hands.Bring(to) || !hands.Tap("name:SeedButton")) return false;
             for (int second = 0; second < 5 && !hands.IsShown("name:SeedPanel"); ++second) hands.Wait(1);
         }
-        if (!hands.Drag("name:SeedPanel", to)) return false;
+        std::string seed = SeedToPlant(hands);
+        for (int page = 0; seed.empty() && page < MOST_PAGES && ScrollPalette(hands); ++page) {
+            hands.Wait(0.5);
+            seed = SeedToPlant(hands);
+        }
+        // The bush is not to be found: no other seed takes its place.
+        if (seed.empty() || !hands.Drag(seed, to)) return false;
         // Each seed planted is a fresh start.
         _tried.erase("plant");
         return hands.Wait(1);
+    }
+
+    // A held bush whose harvest is wanted goes in first: the point of its panel, or empty while the palette
+    // does not show it. Else the first seed.
+    static std::string SeedToPlant(const Hands& hands) {
+        const std::vector<std::string> wanted = HeldWantedBushes(hands.Game());
+        if (wanted.empty()) return "name:SeedPanel";
+        const Sight sight = hands.Look();
+        for (const Sight::Target& target : sight.Targets()) {
+            if (!target.isEnabled) continue;
+            const Node* hit = hands.Game().engine.Pointers().HitTest(target.point);
+            while (hit && !hit->Get<SeedPanel>()) hit = hit->Parent();
+            if (hit && std::ranges::count(wanted, hit->Get<SeedPanel>()->SeedID()) > 0)
+                return fmt::format("at:{},{}", std::lround(target.point.x), std::lround(target.point.y));
+        }
+        return {};
+    }
+
+    // Drags the palette's scroll bar on by about a page, to show the seeds further along. False when there
+    // is no bar.
+    static bool ScrollPalette(Hands& hands) {
+        const std::optional<glm::vec2> thumb = hands.Look().Seek("name:ScrollThumb");
+        if (!thumb) return false;
+        return hands.Drag(fmt::format("at:{},{}", std::lround(thumb->x), std::lround(thumb->y)),
+                          fmt::format("at:{},{}", std::lround(thumb->x + PAGE), std::lround(thumb->y)));
     }
 
     void Try(Hands& hands, const std::string& attempt) {

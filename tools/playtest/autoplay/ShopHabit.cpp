@@ -18,6 +18,9 @@ constexpr int BUYS_A_VISIT = 1;
 // Of each bush, planted or held.
 constexpr int MOST_OF_A_BUSH = 2;
 constexpr int MOST_STEPS = 10;
+// Drags of the list's scroll bar looked through for a row, and how far the thumb goes for each.
+constexpr int MOST_PAGES = 4;
+constexpr int PAGE = 120;
 
 // The garden's open ground, as the garden shows it: empty when the garden is not loaded.
 std::vector<glm::ivec2> OpenGround(const Hands& hands) {
@@ -55,8 +58,8 @@ int SeedsHeld(const GlobalLogicInstaller& game) {
     return seeds;
 }
 
-// The garden shop: while the garden has room for more than the seeds held, buys a bush that has a price in
-// nectar and petals, never in Zav Urode, one a visit and two of each at most.
+// The garden shop: while the garden has room for more than the seeds held, or a bush's harvest is wanted,
+// buys a bush that has a price in nectar and petals, never in Zav Urode, one a visit and two of each at most.
 class ShopHabit final : public Habit {
 public:
     std::string_view Name() const override { return "shop"; }
@@ -64,6 +67,7 @@ public:
     void StartVisit(Hands& hands) override {
         _bought = 0;
         _steps = 0;
+        _pages = 0;
         Look(hands);
     }
 
@@ -78,6 +82,15 @@ public:
         const std::string& name = game.dataStore.GetBasicDataDetailsForID(*offer).Name;
         if (IsOpen(hands, MENU)) {
             const auto button = ButtonInRow(hands, name, ROW, "BuyButton");
+            // A row further down the list is brought up by dragging the scroll bar's thumb down.
+            if (!button && _pages < MOST_PAGES) {
+                if (const auto thumb = hands.Look().Seek("name:ScrollThumb")) {
+                    ++_pages;
+                    hands.Drag(fmt::format("at:{},{}", std::lround(thumb->x), std::lround(thumb->y)),
+                               fmt::format("at:{},{}", std::lround(thumb->x), std::lround(thumb->y - PAGE)));
+                    return hands.Wait(0.5);
+                }
+            }
             if (!button) {
                 _steps = MOST_STEPS;
                 return hands.Tap("name:CloseButton") && hands.Wait(1);
@@ -100,12 +113,19 @@ private:
 
     std::optional<std::string> Choose(const GlobalLogicInstaller& game) const {
         if (_bought >= BUYS_A_VISIT || !game.overworldManager.IsBuildingRebuilt(SHOP)) return std::nullopt;
-        if (FreeCells(game, _openGround) <= SeedsHeld(game)) return std::nullopt;
+        // A bush whose harvest is wanted is bought however many seeds wait, since none of them gives it; one
+        // bought waits to be planted before the next.
+        const std::vector<std::string> wanted = WantedBushes(game);
+        const bool wantsOne = std::ranges::none_of(
+            wanted, [&](const std::string& bush) { return game.inventory.GetAmount(bush) > 0; });
+        const bool hasRoom = FreeCells(game, _openGround) > SeedsHeld(game);
+        if (!hasRoom && !(wantsOne && !wanted.empty())) return std::nullopt;
         std::optional<std::string> cheapest;
         int cheapestNectar = 0;
         for (const FlowerData& flower : game.dataStore.FlowerData().Items()) {
             if (flower.PurchaseCost.empty() || !game.milestoneManager.DiscoveredItems().contains(flower.ID))
                 continue;
+            if (!hasRoom && std::ranges::count(wanted, flower.ID) == 0) continue;
             if (std::ranges::count(flower.PurchaseCost, HARD_CURRENCY, &ItemAmount::ItemID) > 0) continue;
             if (!game.inventory.HasAmount(flower.PurchaseCost)) continue;
             const auto planted =
@@ -126,6 +146,7 @@ private:
     std::vector<glm::ivec2> _openGround;
     int _bought = 0;
     int _steps = 0;
+    int _pages = 0;
 };
 
 }  // namespace

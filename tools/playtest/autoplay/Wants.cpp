@@ -65,6 +65,27 @@ int Missing(const GlobalLogicInstaller& game, const std::vector<ItemAmount>& wan
     return want == wants.end() ? 0 : std::max(0, want->Amount - game.inventory.GetAmount(itemID));
 }
 
+std::vector<std::string> WantedBushes(const GlobalLogicInstaller& game) {
+    const std::vector<ItemAmount> wants = Wants(game);
+    // What a recipe for a missing thing takes counts as wanted too: berries for a baking a story asks for.
+    std::vector<ItemAmount> needs = wants;
+    for (const ItemAmount& want : wants) {
+        if (Missing(game, wants, want.ItemID) == 0) continue;
+        if (const auto recipe = RecipeFor(game, want.ItemID))
+            Add(needs, game.dataStore.RecipeData().Get(recipe->first).Cost);
+    }
+    std::vector<std::string> bushes;
+    for (const FlowerData& flower : game.dataStore.FlowerData().Items()) {
+        if (flower.Group != FlowerData::BUSH_GROUP_ID || flower.PurchaseCost.empty()) continue;
+        const bool isShort = std::ranges::any_of(flower.TotalYieldItemAmounts, [&](const ItemAmount& yield) {
+            return game.dataStore.ItemData().Contains(yield.ItemID) && yield.ItemID != "ITEM_PETAL" &&
+                   Missing(game, needs, yield.ItemID) > 0;
+        });
+        if (isShort) bushes.push_back(flower.ID);
+    }
+    return bushes;
+}
+
 std::vector<Station> Stations(const GlobalLogicInstaller& game) {
     std::vector<Station> stations;
     if (game.beeManager.IsBeeUnlocked(RESEARCH_BEE))

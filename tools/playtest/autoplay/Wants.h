@@ -14,6 +14,8 @@ namespace Quillmere {
 std::vector<ItemAmount> Wants(const GlobalLogicInstaller& game);
 // How many more of the item the wants take than are held.
 int Missing(const GlobalLogicInstaller& game, const std::vector<ItemAmount>& wants, std::string_view itemID);
+// The bushes on sale whose harvest the wants are short of, or the recipes that make what they are short of.
+std::vector<std::string> WantedBushes(const GlobalLogicInstaller& game);
 
 // A crafting station the player can reach: in the hive when the building is empty.
 struct Station {
