@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "Measure.h"
 #include "Swarm.h"
 #include "engine/platform/desktop/SdlGraphics.h"
 
@@ -39,14 +40,14 @@ const char* BareSdl::RendererName() const {
 }
 
 double BareSdl::FirstFrame() {
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = Stopwatch::now();
     const SdlPointer<SDL_Window> window = OpenHiddenWindow("offscreen", "", Swarm::SCREEN);
     const SdlPointer<SDL_Renderer> renderer =
         OwnSdl(SDL_CreateRenderer(window.get(), -1, 0), SDL_DestroyRenderer, "start drawing");
     SDL_RenderClear(renderer.get());
     SDL_RenderPresent(renderer.get());
     FinishDrawing();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return MillisecondsSince(start);
 }
 
 void BareSdl::FinishDrawing() {

@@ -21,8 +21,6 @@
 namespace Quillmere {
 namespace {
 
-using Stopwatch = std::chrono::steady_clock;
-
 const std::filesystem::path SCRIPTS = PLAY_SCRIPTS;
 constexpr int LAUNCHES = 3;
 constexpr int LOGIC_FRAMES = 1200;
@@ -31,14 +29,6 @@ constexpr int SCENE_CHANGES = 200;
 // Heap that may come and go between two counts without anything kept: the allocator's own bookkeeping.
 constexpr double HEAP_NOISE = 1;
 constexpr double PLAYED_SECONDS = 120;
-
-double MillisecondsSince(Stopwatch::time_point start) {
-    return std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count();
-}
-
-double Median(std::vector<double> values) {
-    return Percentile(std::move(values), 0.5);
-}
 
 // The garden is up with its tools, and no story over it: the next tap is the player's.
 bool TakesTaps(const GlobalLogicInstaller& services) {

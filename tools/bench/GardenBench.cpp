@@ -111,11 +111,10 @@ void MeasureFullGarden() {
     std::size_t drawCalls = 0;
     std::size_t fewestQuads = std::numeric_limits<std::size_t>::max();
     for (int i = 0; i < 1200; ++i) {
-        const auto start = std::chrono::steady_clock::now();
+        const auto start = Stopwatch::now();
         engine.RunFrame(FRAME);
         const DrawList& list = renderer.BuildDrawList();
-        times.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        times.push_back(MillisecondsSince(start));
         drawCalls = std::max(drawCalls, list.DrawCalls());
         fewestQuads = std::min(fewestQuads, list.Quads());
     }
@@ -124,10 +123,8 @@ void MeasureFullGarden() {
     const std::size_t onScreen = VisibleFlowers(engine);
     if (fewestQuads < 2 * onScreen)
         throw Error("A frame drew {} pictures, too few for the {} flowers in sight.", fewestQuads, onScreen);
-    std::ranges::sort(times);
-    const double percentile = times[times.size() * 99 / 100];
-    Report("a garden of 100 flowers, ms a frame at the 99th percentile", percentile, 1,
-           fmt::format("median {:.3f} ms; {} flowers", times[times.size() / 2], garden.AllFlowers().size()));
+    Report("a garden of 100 flowers, ms a frame at the 99th percentile", Percentile(times, 0.99), 1,
+           fmt::format("median {:.3f} ms; {} flowers", Median(times), garden.AllFlowers().size()));
     Report("  draw calls", static_cast<double>(drawCalls), 40,
            fmt::format("{} flowers in sight; at least {} pictures a frame", onScreen, fewestQuads));
 }

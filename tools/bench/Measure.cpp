@@ -17,8 +17,6 @@
 namespace Quillmere {
 namespace {
 
-using Stopwatch = std::chrono::steady_clock;
-
 constexpr int ROUNDS = 10;
 constexpr int WARM_UP_CALLS = 5;
 constexpr int TIMED_CALLS = 30;
@@ -51,16 +49,13 @@ std::vector<double> MedianMilliseconds(const std::vector<std::function<void()>>&
         for (int call = -WARM_UP_CALLS; call < TIMED_CALLS; ++call) {
             const auto start = Stopwatch::now();
             contenders[index]();
-            const std::chrono::duration<double, std::milli> taken = Stopwatch::now() - start;
-            if (call >= 0) samples[index].push_back(taken.count());
+            const double taken = MillisecondsSince(start);
+            if (call >= 0) samples[index].push_back(taken);
         }
     }
 
     std::vector<double> medians;
-    for (std::vector<double>& times : samples) {
-        std::ranges::sort(times);
-        medians.push_back(times[times.size() / 2]);
-    }
+    for (std::vector<double>& times : samples) medians.push_back(Median(std::move(times)));
     return medians;
 }
 
@@ -93,6 +88,14 @@ double Percentile(std::vector<double> times, double share) {
     std::ranges::sort(times);
     return times[std::min(times.size() - 1,
                           static_cast<std::size_t>(share * static_cast<double>(times.size())))];
+}
+
+double Median(std::vector<double> times) {
+    return Percentile(std::move(times), 0.5);
+}
+
+double MillisecondsSince(Stopwatch::time_point start) {
+    return std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count();
 }
 
 std::vector<double> InChildProcess(const std::function<std::vector<double>()>& call) {

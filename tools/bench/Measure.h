@@ -21,8 +21,14 @@ void ReportAtLeast(std::string_view what, double figure, double least, std::stri
 const std::vector<std::string>& Misses();
 void AddMiss(std::string what);
 
+using Stopwatch = std::chrono::steady_clock;
+
+// The milliseconds from then to now.
+double MillisecondsSince(Stopwatch::time_point start);
+
 // The value at that share of the way up the sorted times, as 0.99 for the 99th percentile.
 double Percentile(std::vector<double> times, double share);
+double Median(std::vector<double> times);
 
 // Runs the call in a process of its own, so that what it measures of a start-up or of memory is its own,
 // and hands back the numbers that it returns. Misses that the child reported count here.
