@@ -16,7 +16,8 @@ ErrorHandler::ErrorHandler(GameCore& gameCore, ModalDialogManager& modalDialogMa
 void ErrorHandler::HandleException(const LogMessage& message) {
     if (message.type != LogType::Exception) return;
     _gameCore.SetGameAbleToSave(false);
-    _modalDialogManager.ShowCriticalErrorDialog(GetErrorDialogInfo(message.text, message.stackTrace));
+    if (UseErrorDialogs)
+        _modalDialogManager.ShowCriticalErrorDialog(GetErrorDialogInfo(message.text, message.stackTrace));
 }
 
 ModalDialog ErrorHandler::GetErrorDialogInfo(const std::string& logString, const std::string& stackTrace) {

@@ -16,7 +16,15 @@ public:
     Subscription AddListener(GlobalEventType eventType, std::function<void()> eventHandler) {
         return _eventMap[eventType].Subscribe(std::move(eventHandler));
     }
-    void OnEvent(GlobalEventType eventType) { _eventMap[eventType].Raise(); }
+    // Ends a listener that AddListener gave for this type; one of another type, or one already ended, stays
+    // as it is.
+    void RemoveListener(GlobalEventType eventType, Subscription& eventHandler) {
+        const auto entry = _eventMap.find(eventType);
+        if (entry != _eventMap.end() && eventHandler.IsOn(entry->second)) eventHandler.Reset();
+    }
+    void OnEvent(GlobalEventType eventType) {
+        if (const auto entry = _eventMap.find(eventType); entry != _eventMap.end()) entry->second.Raise();
+    }
 
 private:
     std::map<GlobalEventType, Event<>> _eventMap;

@@ -1,6 +1,7 @@
 #include "core/wiring/Game.h"
 
 #include "core/lifecycle/LandingScene.h"
+#include "core/wiring/CoreLogicInstaller.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "garden/GardenComponents.h"
 #include "hive/HiveComponents.h"
@@ -17,7 +18,7 @@ Game::Game(Engine& engine)
       _factories{engine.ApplicationScope(), engine.Scenes()},
       _logic(engine, _assets, _factories) {
     ComponentRegistry& components = engine.Components();
-    components.AddBehaviours<GameCoreView, LandingScene>();
+    components.AddBehaviours<GameCoreView, LandingScene, CoreLogicInstaller>();
     RegisterShellComponents(components);
     RegisterGardenComponents(components);
     RegisterHiveComponents(components);

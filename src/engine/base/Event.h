@@ -9,26 +9,41 @@
 
 namespace Quillmere {
 
+template <class... Args>
+class Event;
+
 // Keeps one listener on an event until it is reset or destroyed. It may outlive the event.
 class [[nodiscard]] Subscription {
 public:
     Subscription() = default;
-    explicit Subscription(const sigc::connection& connection) : _connection(connection) {}
-    Subscription(Subscription&& other) noexcept : _connection(std::exchange(other._connection, {})) {}
+    Subscription(const sigc::connection& connection, const void* event)
+        : _connection(connection), _event(event) {}
+    Subscription(Subscription&& other) noexcept
+        : _connection(std::exchange(other._connection, {})), _event(std::exchange(other._event, nullptr)) {}
     Subscription& operator=(Subscription&& other) noexcept {
         if (this != &other) {
             Reset();
             _connection = std::exchange(other._connection, {});
+            _event = std::exchange(other._event, nullptr);
         }
         return *this;
     }
     ~Subscription() { Reset(); }
 
     bool IsActive() const { return _connection.connected(); }
-    void Reset() { std::exchange(_connection, {}).disconnect(); }
+    // Whether this still listens to that event.
+    template <class... Args>
+    bool IsOn(const Event<Args...>& event) const {
+        return IsActive() && _event == &event;
+    }
+    void Reset() {
+        std::exchange(_connection, {}).disconnect();
+        _event = nullptr;
+    }
 
 private:
     sigc::connection _connection;
+    const void* _event = nullptr;
 };
 
 // A list of listeners, called in the order they subscribed.
@@ -48,8 +63,9 @@ public:
     template <class Listener>
     Subscription Subscribe(Listener listener) {
         if constexpr (std::invocable<Listener&, const Args&...>) {
-            return Subscription(_signal.connect(
-                [listener = std::move(listener)](const Args&... args) mutable { listener(args...); }));
+            return Subscription(_signal.connect([listener = std::move(listener)](
+                                                    const Args&... args) mutable { listener(args...); }),
+                                this);
         } else {
             return Subscribe([listener = std::move(listener)](const Args&...) mutable { listener(); });
         }
