@@ -78,6 +78,7 @@ constexpr Breakage BREAKAGES[] = {
     {"Scenes/GardenScene.xml", "id=\"Hive\"", "x=\"-2.24\"", "x=\"-2\"", "GardenScene.xml: Hive: must stand at (-2.24, 0.361)"},
     {"Scenes/CoreScene.xml", "", "gardenCameraPosition=\"-0.4 0.3\"", "", "CoreScene.xml: CameraController: gardenCameraPosition: must be written"},
     {"Scenes/CoreScene.xml", "", "hiveCameraPosition=\"1.314282", "hiveCameraPosition=\"-3", "CameraController: hiveCameraPosition: sees (-12.84, -4.63) to (6.84, 6.43), outside HiveScene's bounds"},
+    {"Scenes/HiveScene.xml", "", "size=\"25 15\"", "size=\"25 12.4\"", "CameraController: hiveCameraPosition: sees (-8.53, -6.48) to (11.15, 8.28), outside HiveScene's bounds"},
     {"Scenes/CoreScene.xml", "", "gardenCameraLockPosition=\"-0.8835822 -0.3755833\"", "gardenCameraLockPosition=\"5 -4\"", "EntityLayer: Daisy at (-2, 0) lies outside the locked view"},
     {"Scenes/HiveScene.xml", "", "name=\"UPGRADE_HIVE_001\"", "name=\"UPGRADE_HIVE_000\"", "HiveScene.xml: TableSections: UPGRADE_MERGETABLE_001 does not touch the base"},
     {"Scenes/SettingsPanel.xml", "", "order=\"40\"", "order=\"13\"", "SettingsPanel.xml: Canvas: order: 13 of the panels must sort at least 2 above the HUD"},

@@ -353,11 +353,18 @@ public:
         if (!bounds) return scene.Report(assistant.tag, "cameraBounds: leads to no WorldBounds");
         const glm::vec2 centre(Number(*node, "x"), Number(*node, "y"));
         const Rect inside = Rect::Around(centre, Pair(*bounds, "size", {1, 1}));
-        const Rect seen = Seen(view, LAYOUT_ASPECT);
-        if (!inside.Contains(seen.min) || !inside.Contains(seen.max)) {
+        std::vector<Rect> seen{Seen(view, LAYOUT_ASPECT)};
+        // Bounds that keep the view's width must also hold the taller view of the narrowest screen, or the
+        // camera would zoom in there and lose the width after all.
+        if (Text(*bounds, "keepWidth") == "true") {
+            seen.push_back(Rect::Around(
+                seen.front().Centre(), seen.front().Size() * glm::vec2(1, LAYOUT_ASPECT / NARROWEST_ASPECT)));
+        }
+        for (const Rect& each : seen) {
+            if (inside.Contains(each.min) && inside.Contains(each.max)) continue;
             _core.Report("CameraController",
                          "{}Position: sees ({:.2f}, {:.2f}) to ({:.2f}, {:.2f}), outside {}'s bounds",
-                         view.name, seen.min.x, seen.min.y, seen.max.x, seen.max.y, scene.Name());
+                         view.name, each.min.x, each.min.y, each.max.x, each.max.y, scene.Name());
         }
     }
 
