@@ -85,7 +85,7 @@ constexpr Breakage BREAKAGES[] = {
     {"Scenes/TooltipScene.xml", "", "order=\"90\"", "order=\"81\"", "order: 81 of the tooltips must sort at least 2 above the dialogs, of which Dialogs/GenericModalDialog.xml sorts at 80"},
     {"Scenes/Dialogs/ErrorModalDialog.xml", "", "order=\"80\"", "order=\"99\"", "Dialogs/ErrorModalDialog.xml: Canvas: order: must be below 99"},
     {"Templates/InputBlocker.xml", "", "order=\"19\"", "order=\"12\"", "InputBlocker.xml: Canvas: order: must cover the HUD, which reaches 12"},
-    {"Scenes/CoreScene.xml", "", "<ItemFeedbackViewManager/>", "", "CoreScene.xml: ItemFeedbackViewManager: is missing"},
+    {"Scenes/CoreScene.xml", "", "<ItemFeedbackViewManager riseCeiling=\"#RiseCeiling\"/>", "", "CoreScene.xml: ItemFeedbackViewManager: is missing"},
     {"Scenes/Dialogs/ErrorModalDialog.xml", "", "UI/Icons/Warning", "UI/Icons/Warned", "ErrorModalDialog.xml: Image: sprite: there is no picture UI/Icons/Warned"},
 };
 
