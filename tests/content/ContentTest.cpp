@@ -223,7 +223,8 @@ TEST_F(ContentTest, EachBrokenGardenIsReported) {
 TEST_F(ContentTest, AMenuThatHidesItsButtonIsReported) {
     assets.Write("Scenes/CollectionUI.xml", R"(<Scene name="CollectionUI"><Canvas order="50"/></Scene>)");
     EXPECT_THAT(Check(), testing::HasSubstr(
-                             "BeesMenuHUD.xml: Canvas: order: must not be below CollectionUI.xml's 50"));
+                             "BeesMenuHUD.xml: BeesMenuHUDSceneAssistant: orderOverBook: 35 must be above "
+                             "CollectionUI.xml's 50, or the book covers the button"));
     assets.Remove("Scenes/CollectionUI.xml");
 }
 
