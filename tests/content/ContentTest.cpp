@@ -78,13 +78,14 @@ constexpr Breakage BREAKAGES[] = {
     {"Scenes/GardenScene.xml", "id=\"Hive\"", "x=\"-2.24\"", "x=\"-2\"", "GardenScene.xml: Hive: must stand at (-2.24, 0.361)"},
     {"Scenes/CoreScene.xml", "", "gardenCameraPosition=\"-0.4 0.3\"", "", "CoreScene.xml: CameraController: gardenCameraPosition: must be written"},
     {"Scenes/CoreScene.xml", "", "hiveCameraPosition=\"1.314282", "hiveCameraPosition=\"-3", "CameraController: hiveCameraPosition: sees (-12.84, -4.63) to (6.84, 6.43), outside HiveScene's bounds"},
+    {"Scenes/HiveScene.xml", "", "size=\"25 15\"", "size=\"25 12.4\"", "CameraController: hiveCameraPosition: sees (-8.53, -6.48) to (11.15, 8.28), outside HiveScene's bounds"},
     {"Scenes/CoreScene.xml", "", "gardenCameraLockPosition=\"-0.8835822 -0.3755833\"", "gardenCameraLockPosition=\"5 -4\"", "EntityLayer: Daisy at (-2, 0) lies outside the locked view"},
     {"Scenes/HiveScene.xml", "", "name=\"UPGRADE_HIVE_001\"", "name=\"UPGRADE_HIVE_000\"", "HiveScene.xml: TableSections: UPGRADE_MERGETABLE_001 does not touch the base"},
     {"Scenes/SettingsPanel.xml", "", "order=\"40\"", "order=\"13\"", "SettingsPanel.xml: Canvas: order: 13 of the panels must sort at least 2 above the HUD"},
     {"Scenes/TooltipScene.xml", "", "order=\"90\"", "order=\"81\"", "order: 81 of the tooltips must sort at least 2 above the dialogs, of which Dialogs/GenericModalDialog.xml sorts at 80"},
     {"Scenes/Dialogs/ErrorModalDialog.xml", "", "order=\"80\"", "order=\"99\"", "Dialogs/ErrorModalDialog.xml: Canvas: order: must be below 99"},
     {"Templates/InputBlocker.xml", "", "order=\"19\"", "order=\"12\"", "InputBlocker.xml: Canvas: order: must cover the HUD, which reaches 12"},
-    {"Scenes/CoreScene.xml", "", "<ItemFeedbackViewManager/>", "", "CoreScene.xml: ItemFeedbackViewManager: is missing"},
+    {"Scenes/CoreScene.xml", "", "<ItemFeedbackViewManager riseCeiling=\"#RiseCeiling\"/>", "", "CoreScene.xml: ItemFeedbackViewManager: is missing"},
     {"Scenes/Dialogs/ErrorModalDialog.xml", "", "UI/Icons/Warning", "UI/Icons/Warned", "ErrorModalDialog.xml: Image: sprite: there is no picture UI/Icons/Warned"},
 };
 
@@ -222,7 +223,8 @@ TEST_F(ContentTest, EachBrokenGardenIsReported) {
 TEST_F(ContentTest, AMenuThatHidesItsButtonIsReported) {
     assets.Write("Scenes/CollectionUI.xml", R"(<Scene name="CollectionUI"><Canvas order="50"/></Scene>)");
     EXPECT_THAT(Check(), testing::HasSubstr(
-                             "BeesMenuHUD.xml: Canvas: order: must not be below CollectionUI.xml's 50"));
+                             "BeesMenuHUD.xml: BeesMenuHUDSceneAssistant: orderOverBook: 35 must be above "
+                             "CollectionUI.xml's 50, or the book covers the button"));
     assets.Remove("Scenes/CollectionUI.xml");
 }
 

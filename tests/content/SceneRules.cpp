@@ -353,11 +353,18 @@ public:
         if (!bounds) return scene.Report(assistant.tag, "cameraBounds: leads to no WorldBounds");
         const glm::vec2 centre(Number(*node, "x"), Number(*node, "y"));
         const Rect inside = Rect::Around(centre, Pair(*bounds, "size", {1, 1}));
-        const Rect seen = Seen(view, LAYOUT_ASPECT);
-        if (!inside.Contains(seen.min) || !inside.Contains(seen.max)) {
+        std::vector<Rect> seen{Seen(view, LAYOUT_ASPECT)};
+        // Bounds that keep the view's width must also hold the taller view of the narrowest screen, or the
+        // camera would zoom in there and lose the width after all.
+        if (Text(*bounds, "keepWidth") == "true") {
+            seen.push_back(Rect::Around(
+                seen.front().Centre(), seen.front().Size() * glm::vec2(1, LAYOUT_ASPECT / NARROWEST_ASPECT)));
+        }
+        for (const Rect& each : seen) {
+            if (inside.Contains(each.min) && inside.Contains(each.max)) continue;
             _core.Report("CameraController",
                          "{}Position: sees ({:.2f}, {:.2f}) to ({:.2f}, {:.2f}), outside {}'s bounds",
-                         view.name, seen.min.x, seen.min.y, seen.max.x, seen.max.y, scene.Name());
+                         view.name, each.min.x, each.min.y, each.max.x, each.max.y, scene.Name());
         }
     }
 
@@ -453,8 +460,6 @@ void CheckCanvasOrder(const Content& content) {
     const auto add = [&](Band& band, const Field& entry) {
         const SceneFile scene(content, entry["SceneReference"].Text());
         if (!scene.Exists()) return entry["SceneReference"].Report("names no scene");
-        // Over the panels so that its button also closes the menu that it opened.
-        if (scene.Name() == "BeesMenuHUD") return;
         // Over the blockers, so that a step's words stay readable beside the panel that they speak of.
         if (scene.Name() == "TutorialHUD") return;
         // The developers' own menu sorts over everything, and play never opens it.
@@ -488,12 +493,19 @@ void CheckCanvasOrder(const Content& content) {
     if (blocker.Exists() && CanvasOrder(blocker) <= bands[0].highest)
         blocker.Report("Canvas", "order: must cover the HUD, which reaches {}", bands[0].highest);
 
-    // A menu's blocker sorts just below the menu, and the button that opened it must stay in reach.
+    // A menu's blocker sorts just below the menu, and the button that opened it must stay in reach: the
+    // bees' button sorts among the HUD, and over the book while the book is open.
     const SceneFile beesMenu(content, "BeesMenuHUD");
     const SceneFile menu(content, BeesMenuHUDSceneAssistant::COLLECTION_SCENE_NAME);
-    if (beesMenu.Exists() && menu.Exists() && CanvasOrder(beesMenu) < CanvasOrder(menu))
-        beesMenu.Report("Canvas", "order: must not be below {}.xml's {}, or its blocker covers the button",
-                        menu.Name(), CanvasOrder(menu));
+    const Element* beesAssistant =
+        beesMenu.Exists() ? beesMenu.WithTag("BeesMenuHUDSceneAssistant") : nullptr;
+    if (beesAssistant && menu.Exists()) {
+        const int overBook = static_cast<int>(Number(*beesAssistant, "orderOverBook"));
+        if (overBook <= CanvasOrder(menu))
+            beesMenu.Report("BeesMenuHUDSceneAssistant",
+                            "orderOverBook: {} must be above {}.xml's {}, or the book covers the button",
+                            overBook, menu.Name(), CanvasOrder(menu));
+    }
 }
 
 // The rewards that fly to the HUD must outlive every other scene.

@@ -4,6 +4,7 @@
 #include "core/progress/MilestoneManager.h"
 #include "engine/scene/Fields.h"
 #include "engine/tween/SmoothDamp.h"
+#include "engine/ui/Canvas.h"
 #include "garden/grid/GardenManager.h"
 #include "shell/dialogs/ModalDialogManager.h"
 #include "shell/scenes/SceneLoader.h"
@@ -157,7 +158,15 @@ void CameraController::Setup() {
 }
 
 glm::vec2 CameraController::ViewExtents(float zoom) const {
-    return glm::vec2(_mainCamera->Aspect(), 1) * _initialOrthographicSize * zoom;
+    return glm::vec2(_mainCamera->Aspect(), 1) * _initialOrthographicSize * zoom * WidthKeepingScale();
+}
+
+// A zoom is the view on the screen that the game is laid out for. Where the scene's bounds keep their width,
+// a narrower screen sees that view's width and more height; otherwise it sees the height and less width.
+float CameraController::WidthKeepingScale() const {
+    if (!IsInitialised() || !_cameraBounds->KeepsWidth()) return 1;
+    constexpr float LAYOUT_ASPECT = Canvas::DESIGN_SIZE.x / Canvas::DESIGN_SIZE.y;
+    return std::max(1.0f, LAYOUT_ASPECT / _mainCamera->Aspect());
 }
 
 glm::vec2 CameraController::ClampPoint(glm::vec2 point) const {
@@ -171,7 +180,7 @@ void CameraController::SetZoom(float zoom) {
 
 void CameraController::KeepViewInBounds() {
     _currentZoom = ClampZoom(_currentZoom);
-    _mainCamera->SetOrthographicSize(_currentZoom * _initialOrthographicSize);
+    _mainCamera->SetOrthographicSize(ViewExtents(_currentZoom).y);
     if (_cameraStretchy) return;
     _targetPoint = ClampPoint(_targetPoint);
     GetNode().SetPosition(ClampPoint(GetNode().Position()));

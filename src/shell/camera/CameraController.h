@@ -94,6 +94,7 @@ private:
     void Setup();
 
     glm::vec2 ViewExtents(float zoom) const;
+    float WidthKeepingScale() const;
     glm::vec2 ClampPoint(glm::vec2 point) const;
     void SetZoom(float zoom);
     void KeepViewInBounds();

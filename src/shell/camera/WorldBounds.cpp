@@ -16,6 +16,7 @@ glm::vec2 WorldBounds::GetRandomPointInBounds(Random& random) const {
 
 void WorldBounds::ReadFields(Fields& fields) {
     fields.ReadPositive("size", _size);
+    fields.Read("keepWidth", _keepsWidth);
 }
 
 }  // namespace Quillmere

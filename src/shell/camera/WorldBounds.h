@@ -11,6 +11,9 @@ class WorldBounds final : public Component {
 public:
     glm::vec2 Position() const { return GetNode().Position(); }
     glm::vec2 Extents() const { return _size / 2.0f; }
+    // On a screen narrower than the one the game is laid out for, the view keeps the width it has there and
+    // shows more height, as the UI does, instead of keeping its height and losing the sides.
+    bool KeepsWidth() const { return _keepsWidth; }
 
     // The nearest place for an object that reaches so far each way. Along an axis where it cannot fit, that
     // is the middle.
@@ -24,6 +27,7 @@ private:
     void ReadFields(Fields& fields) override;
 
     glm::vec2 _size{1};
+    bool _keepsWidth = false;
 };
 
 }  // namespace Quillmere

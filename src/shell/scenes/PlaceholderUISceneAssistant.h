@@ -15,6 +15,7 @@ public:
     }
 
     virtual void RequestClose();
+    Canvas& MainCanvas() const { return *_mainCanvas; }
     void OpenMenu(std::string_view menuSceneName) { GetSceneLoader().AddSceneAsync(menuSceneName); }
 
     // Replaces the blocker, if there is one.

@@ -29,6 +29,7 @@ void ItemPortraitDisplay::Setup(const std::string& itemID, int amount, ItemPortr
     _amountRoot->SetActive(false);
     _amountWithQuantityRoot->SetActive(false);
     _compactAmountIconRoot->SetActive(false);
+    MakeRoomForCount(false);
 
     if (_dataStore->FlowerData().TryGet(itemID))
         _itemDiscovered = _gardenManager->GetIsFlowerDiscovered(itemID);
@@ -101,6 +102,9 @@ void ItemPortraitDisplay::ReadFields(Fields& fields) {
     fields.Require("button", _button);
     fields.Require("compactAmountIconRoot", _compactAmountIconRoot);
     fields.Require("compactAmountText", _compactAmountText);
+    fields.Read("iconRoom", _iconRoom);
+    fields.ReadPositive("iconScaleOverCount", _iconScaleOverCount);
+    fields.Read("iconRiseOverCount", _iconRiseOverCount);
 }
 
 void ItemPortraitDisplay::OnCreate() {
@@ -121,10 +125,17 @@ void ItemPortraitDisplay::ShowAmount() {
         case ItemPortraitAmountStyle::Amount: _amountRoot->SetActive(!_showCompactAmount); break;
         case ItemPortraitAmountStyle::AmountOwnedOverAmount:
             _amountWithQuantityRoot->SetActive(!_showCompactAmount);
+            MakeRoomForCount(!_showCompactAmount);
             break;
         default: throw InvalidOperationError("Unsupported Amount Style");
     }
     _compactAmountIconRoot->SetActive(_showCompactAmount);
+}
+
+void ItemPortraitDisplay::MakeRoomForCount(bool isCountShown) {
+    if (!_iconRoom) return;
+    _iconRoom->SetScale(isCountShown ? _iconScaleOverCount : 1.0f);
+    _iconRoom->SetAnchoredPosition({0, isCountShown ? _iconRiseOverCount : 0.0f});
 }
 
 void ItemPortraitDisplay::OnButtonClick() {

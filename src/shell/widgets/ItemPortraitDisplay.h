@@ -80,6 +80,8 @@ private:
     void OnButtonClick();
     void SetUpGuideTooltip();
     void ShowAmount();
+    // Keeps the icon clear of the count of what is held, when that shows under it.
+    void MakeRoomForCount(bool isCountShown);
 
     AssetLoader* _assetLoader = nullptr;
     Inventory* _inventory = nullptr;
@@ -96,6 +98,9 @@ private:
     Handle<Button> _button;
     Handle<Node> _compactAmountIconRoot;
     Handle<Text> _compactAmountText;
+    Handle<Node> _iconRoom;
+    float _iconScaleOverCount = 1;
+    float _iconRiseOverCount = 0;  // local units
 
     Handle<GuideTooltip> _guideTooltip;  // the last one opened from here
     bool _mergeTableEnabled = false;

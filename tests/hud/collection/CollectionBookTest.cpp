@@ -1,3 +1,4 @@
+#include "engine/input/PointerRouter.h"
 #include "hud/collection/view/BeeInfoPanelUI.h"
 #include "hud/collection/view/CollectionPanelUI.h"
 #include "hud/collection/view/FlowerInfoPanelUI.h"
@@ -121,6 +122,31 @@ TEST_F(CollectionBook, AFlowerShowsItsNectarOrItsBushsItemAndEachStageOfItsGrowt
     EXPECT_EQ(ComponentOf<Text>("FlowerInfoYieldTitle").GetText(), "Item available");
     EXPECT_EQ(NodeNamed("Growth").Children().size(), 2u);
     EXPECT_FLOAT_EQ(NodeNamed("Growth").Children()[0]->Scale().x, FlowerInfoPanelUI::SEEDLING_SCALE);
+}
+
+// The button that opens the book also closes it, yet another panel's blocker covers it as it covers the HUD.
+TEST_F(CollectionBook, TheBeesButtonStandsOverItsOwnBookAndUnderOtherPanels) {
+    // A bare garden, with the HUD that the game lists for it.
+    assets.Write("Scenes/GardenScene.xml",
+                 "<Scene name='GardenScene'><Node><PlaceholderGameSceneAssistant/></Node></Scene>");
+    LaunchWithBees();
+    const Node& button = NodeNamed("BeesMenuButton");
+    const auto reaches = [&] {
+        const Node* hit = engine.Pointers().HitTest(button.WorldRect().Centre());
+        return hit && hit->IsWithin(button);
+    };
+    ASSERT_TRUE(reaches());
+    Tap(button.WorldRect().Centre());
+    RunFrames(3);
+    ASSERT_TRUE(Services().sceneLoader.IsSceneLoaded(CollectionPanelUI::SCENE_NAME));
+    EXPECT_TRUE(reaches());
+    Tap(button.WorldRect().Centre());
+    RunFrames(3);
+    EXPECT_FALSE(Services().sceneLoader.IsSceneLoaded(CollectionPanelUI::SCENE_NAME));
+
+    Services().sceneLoader.AddSceneAsync("SettingsPanel");
+    RunFrames(3);
+    EXPECT_FALSE(reaches());
 }
 
 TEST_F(CollectionBook, ACutsceneClosesTheBookAndItsPanel) {

@@ -55,6 +55,25 @@ TEST_F(ItemFlights, RewardsPaidTogetherLeaveHalfASecondApartAndLandAtTheirCounte
     EXPECT_EQ(Flights().FeedbackDelayCounter(), 0);
 }
 
+// A reward rises its full height, but from a place at the top of the screen it starts low enough to stay
+// under the letterbox bar, name and all.
+TEST_F(ItemFlights, ARewardFromTheTopOfTheScreenRisesWithinView) {
+    LaunchWithSource();
+    constexpr float CEILING = 0.885f * 1080 - 150;  // the core scene's RiseCeiling on a 1080p screen
+    Node& bed = *engine.Scenes().FindNode("Flowerbed");
+    Services().viewContextManager.Register("Treetop", bed,
+                                           [] { return ViewContext{{}, {960, 1070}, false}; });
+    for (const auto& [context, top] :
+         {std::pair{"Flowerbed", bed.Position().y + 150}, {"Treetop", CEILING}}) {
+        SCOPED_TRACE(context);
+        Services().itemManager.AddAmount("ITEM_TWIG", 1, context);
+        RunSeconds(1);
+        ASSERT_EQ(InFlight().size(), 1u);
+        EXPECT_NEAR(InFlight()[0]->GetNode().Position().y, top, 0.5f);
+        RunSeconds(4);
+    }
+}
+
 TEST_F(ItemFlights, AChangeFromNowhereShowsNothingAndHoldsUpNothing) {
     LaunchWithSource();
     for (const char* context : {"", "NoSuchPlace"})

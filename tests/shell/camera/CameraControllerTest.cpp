@@ -190,6 +190,41 @@ TEST_F(CameraControllerTest, TheViewStaysInBoundsThroughZoomingAndResizing) {
     }
 }
 
+// The garden keeps its height on every screen; the hive, whose bounds ask for it, keeps the width it has on
+// 16:9 wherever the screen is narrower.
+TEST_F(CameraControllerTest, ANarrowScreenKeepsTheWidthOnlyWhereTheBoundsAskForIt) {
+    WriteScene("HiveScene",
+               "<Node id='bounds'><WorldBounds size='40 20' keepWidth='true'/>"
+               "<PlaceholderGameSceneAssistant cameraBounds='#bounds'/></Node>");
+    LaunchAt(5);
+    const auto seen = [&] {
+        return Controller().ScreenToWorldPoint(engine.GetScreen().size) -
+               Controller().ScreenToWorldPoint({0, 0});
+    };
+    struct Case {
+        glm::vec2 screen;
+        glm::vec2 garden, hive;  // the world seen, in units
+    };
+    constexpr float GARDEN_HEIGHT = 2 * 5.4f * 0.5f, HIVE_HEIGHT = 2 * 5.4f * 0.8f;
+    for (const Case& each : {
+             Case{{1920, 1080}, {GARDEN_HEIGHT * 16 / 9, GARDEN_HEIGHT}, {HIVE_HEIGHT * 16 / 9, HIVE_HEIGHT}},
+             Case{{1024, 768},
+                  {GARDEN_HEIGHT * 4 / 3, GARDEN_HEIGHT},
+                  {HIVE_HEIGHT * 16 / 9, HIVE_HEIGHT * 4 / 3}},
+             Case{{1600, 720}, {GARDEN_HEIGHT * 20 / 9, GARDEN_HEIGHT}, {HIVE_HEIGHT * 20 / 9, HIVE_HEIGHT}},
+         }) {
+        SCOPED_TRACE(fmt::format("{}x{}", each.screen.x, each.screen.y));
+        engine.SetScreen({each.screen});
+        GoTo("GardenScene");
+        RunFrames(1);
+        EXPECT_THAT(seen(), IsAt(each.garden));
+        GoTo("HiveScene");
+        RunFrames(1);
+        EXPECT_THAT(seen(), IsAt(each.hive));
+        EXPECT_FLOAT_EQ(Zoom(), 0.8f) << "the zoom is the 16:9 view's, so pinching keeps its limits";
+    }
+}
+
 TEST_F(CameraControllerTest, AStretchyCameraSpringsBack) {
     LaunchAt(4, "gardenCameraZoom='0.5' cameraStretchy='true'");
     Controller().PanByVector({100, 0}, true);

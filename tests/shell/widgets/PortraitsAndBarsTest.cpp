@@ -63,6 +63,27 @@ TEST_F(PortraitsAndBars, APortraitCountsWhatIsHeldAndHintsOnlyAtWhatIsMissing) {
     EXPECT_FALSE(Hints(Portrait({"ITEM_NECTAR", 9}, Style::Amount, false)));
 }
 
+// "1240/15" stands under the icon, which makes room for it, and the icon takes its whole place again when the
+// portrait is set up to show no such count.
+TEST_F(PortraitsAndBars, ACountOfWhatIsHeldNeverCoversTheIcon) {
+    Services().inventory.AddAmount("ITEM_NECTAR", 1240);
+    ItemPortraitDisplay& nectar = Portrait({"ITEM_NECTAR", 15}, Style::AmountOwnedOverAmount);
+    RunFrames(2);
+    const auto icon = [&] { return nectar.GetNode().FindNode("RewardImage")->WorldRect(); };
+    const Rect count = nectar.GetNode().FindNode("AmountOwned")->WorldRect();
+    ASSERT_TRUE(Shows(nectar, "AmountOwned"));
+    EXPECT_GE(icon().min.y, count.max.y);
+    EXPECT_LE(icon().max.y, nectar.GetNode().WorldRect().max.y);
+
+    for (const Style style : {Style::Amount, Style::None}) {
+        nectar.Setup("ITEM_NECTAR", 15, style, true);
+        RunFrames(2);
+        EXPECT_FLOAT_EQ(icon().Size().y, 104) << static_cast<int>(style);
+        EXPECT_FLOAT_EQ(icon().Centre().y, nectar.GetNode().WorldRect().Centre().y)
+            << static_cast<int>(style);
+    }
+}
+
 TEST_F(PortraitsAndBars, AnUndiscoveredFlowerIsAnUnknownSeedAndACompactAmountStandsAlone) {
     ItemPortraitDisplay& daisy = Portrait({"FLOWER_DAISY", 2}, Style::Amount);
     daisy.UseCompactAmount(20);

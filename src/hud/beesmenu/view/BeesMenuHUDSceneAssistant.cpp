@@ -16,8 +16,15 @@ void BeesMenuHUDSceneAssistant::ReadFields(Fields& fields) {
     PlaceholderUISceneAssistant::ReadFields(fields);
     fields.Require("beeRoot", _beeRoot);
     fields.Require("beeInfoUIAttentionBadge", _beeInfoUIAttentionBadge);
+    fields.Require("orderOverBook", _orderOverBook);
     fields.Offer("HandleBeeInfoUIButtonTapped", this,
                  &BeesMenuHUDSceneAssistant::HandleBeeInfoUIButtonTapped);
+}
+
+void BeesMenuHUDSceneAssistant::OnCreate() {
+    _hudOrder = MainCanvas().SortingOrder();
+    SortOverTheBook(GetSceneLoader().IsSceneLoaded(COLLECTION_SCENE_NAME));
+    UpdateHUDVisibility();
 }
 
 Routine BeesMenuHUDSceneAssistant::StartSequence() {
@@ -37,11 +44,19 @@ void BeesMenuHUDSceneAssistant::HandleGameLoaded() {
         Listen(tutorial->OnTutorialComplete, [this] { UpdateHUDVisibility(); });
     Listen(GetSceneLoader().OnSceneAdded, [this](const std::string& sceneName) {
         if (sceneName == ITEM_PALETTE_SCENE_NAME) UpdateHUDVisibility();
+        if (sceneName == COLLECTION_SCENE_NAME) SortOverTheBook(true);
     });
     Listen(GetSceneLoader().OnSceneRemoved, [this](const std::string& sceneName) {
         if (sceneName == ITEM_PALETTE_SCENE_NAME) UpdateHUDVisibility();
-        if (sceneName == COLLECTION_SCENE_NAME) ShowAttentionBadgeForCollectionPanelUI();
+        if (sceneName == COLLECTION_SCENE_NAME) {
+            SortOverTheBook(false);
+            ShowAttentionBadgeForCollectionPanelUI();
+        }
     });
+}
+
+void BeesMenuHUDSceneAssistant::SortOverTheBook(bool isBookOpen) {
+    MainCanvas().SetSortingOrder(isBookOpen ? _orderOverBook : _hudOrder);
 }
 
 void BeesMenuHUDSceneAssistant::UpdateHUDVisibility() {

@@ -13,7 +13,9 @@ class TutorialManager;
 class ViewContextManager;
 
 // The button that opens and closes the collection book, once the tutorial is over. Its badge calls when a
-// chore can be claimed or a bee or flower is still unseen, and gained bees fly to it.
+// chore can be claimed or a bee or flower is still unseen, and gained bees fly to it. It sorts among the HUD,
+// so that other panels' blockers dim it as they dim the rest, and over the book while the book is open, so
+// that the same button closes it.
 class BeesMenuHUDSceneAssistant final : public PlaceholderUISceneAssistant {
 public:
     static constexpr const char* COLLECTION_SCENE_NAME = "CollectionUI";
@@ -33,11 +35,12 @@ public:
 
 private:
     void ReadFields(Fields& fields) override;
-    void OnCreate() override { UpdateHUDVisibility(); }
+    void OnCreate() override;
     Routine StartSequence() override;
     void HandleGameLoaded();
 
     void UpdateHUDVisibility();
+    void SortOverTheBook(bool isBookOpen);
     void ShowAttentionBadgeForCollectionPanelUI();
     void ToggleMenu(const std::string& menuName);
 
@@ -51,6 +54,8 @@ private:
     Handle<Node> _beeRoot;
     Handle<AttentionBadgeUI> _beeInfoUIAttentionBadge;
     std::optional<std::string> _currentlyOpenScene;
+    int _hudOrder = 0;       // the canvas's own order, among the HUD
+    int _orderOverBook = 0;  // above the book's canvas, and below the blockers of what opens over it
 };
 
 }  // namespace Quillmere

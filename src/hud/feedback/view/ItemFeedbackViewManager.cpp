@@ -5,6 +5,7 @@
 #include "core/items/Inventory.h"
 #include "core/items/ItemManager.h"
 #include "core/lifecycle/GameCore.h"
+#include "engine/scene/Fields.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "garden/grid/GardenManager.h"
@@ -26,6 +27,10 @@ bool IsCurrency(const std::string& itemID) {
 }
 
 }  // namespace
+
+void ItemFeedbackViewManager::ReadFields(Fields& fields) {
+    fields.Read("riseCeiling", _riseCeiling);
+}
 
 void ItemFeedbackViewManager::Start() {
     _gameCore->AddLoadListener(Bind(&ItemFeedbackViewManager::HandleGameLoaded));
@@ -105,10 +110,11 @@ Routine ItemFeedbackViewManager::FeedbackCurrency(std::string itemID, int oldAmo
 
 Routine ItemFeedbackViewManager::Rise(Handle<ItemFeedbackElement> element, float sourceY, bool fadesName) {
     Node& node = element->GetNode();
+    const float rise = CanvasScale(*element) * RISE_HEIGHT;
+    if (_riseCeiling) sourceY = std::min(sourceY, _riseCeiling->WorldRect().max.y - rise);
     node.SetPosition({node.Position().x, sourceY});
     if (fadesName) StartRoutine(FadeNameIn(element));
-    co_await element->Play(
-        MoveYTo(node, sourceY + CanvasScale(*element) * RISE_HEIGHT, RISE_SECONDS, Ease::OutBack));
+    co_await element->Play(MoveYTo(node, sourceY + rise, RISE_SECONDS, Ease::OutBack));
     co_await Seconds(HOLD_SECONDS);
     if (element && fadesName) element->FadeOutFeedbackText(NAME_FADE_SECONDS);
 }

@@ -39,6 +39,7 @@ public:
     int FeedbackDelayCounter() const { return _feedbackDelayCounter; }
 
 private:
+    void ReadFields(Fields& fields) override;
     void Start() override;
     void HandleGameLoaded();
 
@@ -59,6 +60,9 @@ private:
     GardenManager* _gardenManager = nullptr;
 
     int _feedbackDelayCounter = 0;  // flights started or waiting within the last half second
+    // Its top edge is the highest a reward's centre rises to, so that a reward from a place at the top of the
+    // screen starts lower, rather than rise under the letterbox bar or off the screen.
+    Handle<Node> _riseCeiling;
 };
 
 }  // namespace Quillmere
