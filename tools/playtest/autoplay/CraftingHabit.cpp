@@ -95,17 +95,15 @@ private:
     }
 
     // A gift for a friend who is not yet at the last level, of which none is held, made of what is spare: no
-    // find that research or an upgrade takes, and nothing that the wants take.
+    // find that research or an upgrade takes, and nothing that the needs keep.
     template <class IsLeft>
     static std::optional<Plan> ChooseGift(const GlobalLogicInstaller& game, const IsLeft& isLeft) {
         const int nectar = game.inventory.GetAmount("ITEM_NECTAR");
-        const std::vector<ItemAmount> wants = Wants(game);
+        // Petals kept for four kites stay petals.
+        const std::vector<ItemAmount> needs = Needs(game);
         const auto isSpare = [&](const ItemAmount& part) {
             if (part.ItemID == "ITEM_NECTAR") return true;
-            const auto want = std::ranges::find(wants, part.ItemID, &ItemAmount::ItemID);
-            const int wanted = want == wants.end() ? 0 : want->Amount;
-            return !part.ItemID.starts_with(SPECIAL) &&
-                   game.inventory.GetAmount(part.ItemID) - wanted >= part.Amount;
+            return !part.ItemID.starts_with(SPECIAL) && Spare(game, needs, part.ItemID) >= part.Amount;
         };
         for (const auto& [id, forestFriend] : game.forestFriendManager.ForestFriendCollection()) {
             if (!game.forestFriendManager.IsForestFriendDiscovered(id) || IsAtLastLevel(*forestFriend))
@@ -118,7 +116,8 @@ private:
                     const int spent = nectarCost == data.Cost.end() ? 0 : nectarCost->Amount;
                     if (!Likes(game, *forestFriend, data.ResultID) || game.inventory.HasAny(data.ResultID))
                         continue;
-                    if (nectar - spent < GIFT_NECTAR_SPARE || !std::ranges::all_of(data.Cost, isSpare))
+                    if (nectar - spent < std::max(GIFT_NECTAR_SPARE, NectarKept(game)) ||
+                        !std::ranges::all_of(data.Cost, isSpare))
                         continue;
                     if (isLeft(recipe)) return Plan{recipe, station, true};
                 }

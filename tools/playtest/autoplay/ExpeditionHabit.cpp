@@ -109,8 +109,9 @@ private:
             }
         }
         if (_isFogOnly) return std::nullopt;
-        // The sites in turn: one that brings what is wanted first, and of the rest the one sent least.
-        const std::vector<ItemAmount> wants = Wants(game);
+        // The sites in turn: one that brings what is wanted first (clay for a pot of ink that a story asks
+        // for), and of the rest the one sent least.
+        const std::vector<ItemAmount> wants = Needs(game);
         std::optional<std::string> chosen;
         std::pair<bool, int> best;
         for (const auto& [id, site] : game.expeditionManager.ExpeditionSites()) {
@@ -150,8 +151,15 @@ private:
             // A marker at the map's edge may stay under the counters: its place on the map takes the tap too.
             const std::string marker = MarkerOf(expedition.ExpeditionID());
             const std::string place = "name:" + expedition.LocationID();
-            const bool isTapped =
-                Reach(hands, marker) ? hands.Tap(marker) : Reach(hands, place) && hands.Tap(place);
+            // A marker at a place never looked at shows only once the place comes on the screen, which at the
+            // map's edge is as near as the map drags.
+            bool isReached = Reach(hands, marker);
+            if (!isReached && hands.Look().Seek(place)) {
+                hands.Bring(place);
+                hands.Wait(1);
+                isReached = Reach(hands, marker);
+            }
+            const bool isTapped = isReached ? hands.Tap(marker) : Reach(hands, place) && hands.Tap(place);
             if (!isTapped) return false;
             _opened = expedition.ExpeditionID();
             return WaitFor(hands, [&] { return IsOpen(hands, START_PANEL); }) && hands.Wait(1);

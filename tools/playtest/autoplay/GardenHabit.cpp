@@ -30,6 +30,25 @@ std::vector<std::string> HeldWantedBushes(const GlobalLogicInstaller& game) {
     return bushes;
 }
 
+// Seeds held of flowers never grown, of which none is planted yet: the rarest first.
+std::vector<std::string> NewSeeds(const GlobalLogicInstaller& game) {
+    static constexpr std::array RARITIES = {"LEGENDARY", "EPIC", "RARE", "UNCOMMON", "COMMON"};
+    std::vector<std::string> seeds;
+    for (const char* rarity : RARITIES) {
+        for (const auto& [id, count] : game.inventory.GetItems("Flower")) {
+            const FlowerData* flower = game.dataStore.FlowerData().TryGet(id);
+            if (count < 1 || !flower || flower->Rarity != rarity ||
+                game.gardenManager.DiscoveredFlowerIDs().contains(id))
+                continue;
+            const bool isPlanted =
+                std::ranges::any_of(game.gardenManager.AllFlowers(),
+                                    [&](const auto& entry) { return entry.second->ItemID() == id; });
+            if (!isPlanted) seeds.push_back(id);
+        }
+    }
+    return seeds;
+}
+
 bool HasSeeds(const GlobalLogicInstaller& game) {
     return std::ranges::any_of(game.inventory.GetItems("Flower"),
                                [](const auto& item) { return item.second > 0; });
@@ -55,6 +74,9 @@ public:
             }
         }
         const std::optional<std::string> next = NextTarget(hands);
+        // The palette left open after the last seed went in lies over the HUD.
+        if (!next && hands.CurrentScene() == GARDEN && hands.IsUp("ItemPalette"))
+            return hands.Tap("name:CloseButton") && hands.Wait(1);
         if (!next) return false;
         if (hands.CurrentScene() != GARDEN) {
             // The tutorial leads a new player back to the garden when it wants them there.
@@ -101,8 +123,10 @@ private:
         }
         // Away from the garden the player remembers that there is room in it.
         const bool hasRoom = hands.CurrentScene() == GARDEN ? FreeCell(hands).has_value() : _hadRoom;
-        // A bush bought for its harvest goes in at once, busy gardeners or not.
-        if (hasRoom && !HeldWantedBushes(game).empty() && untried("plant")) return "plant";
+        // A bush bought for its harvest goes in at once, busy gardeners or not, and so does a flower never
+        // grown before.
+        const bool hasNew = !HeldWantedBushes(game).empty() || !NewSeeds(game).empty();
+        if (hasRoom && hasNew && untried("plant")) return "plant";
         if (!game.beeManager.IfAnyGardenerBeeIsAvailable()) return std::nullopt;
         // More seeds held than there is room for: the tools held clear an obstacle before a bee goes to a
         // flower.
@@ -110,8 +134,13 @@ private:
         if (isCramped) {
             if (auto mine = ClearableMine(hands, untried)) return mine;
         }
-        for (const auto& [id, flower] : game.gardenManager.AllFlowers()) {
-            if (flower->CanInteract() && !flower->IsAwaitingRewardCollection() && untried(id)) return id;
+        // A free gardener goes to a bush whose harvest is wanted before any other flower.
+        const std::vector<std::string> wanted = WantedBushes(game);
+        for (const bool isWantedOnly : {true, false}) {
+            for (const auto& [id, flower] : game.gardenManager.AllFlowers()) {
+                if (isWantedOnly && std::ranges::count(wanted, flower->ItemID()) == 0) continue;
+                if (flower->CanInteract() && !flower->IsAwaitingRewardCollection() && untried(id)) return id;
+            }
         }
         if (HasSeeds(game) && hasRoom && untried("plant")) return "plant";
         return ClearableMine(hands, untried);
@@ -202,10 +231,11 @@ private:
         return hands.Wait(1);
     }
 
-    // A held bush whose harvest is wanted goes in first: the point of its panel, or empty while the palette
-    // does not show it. Else the first seed.
+    // A held bush whose harvest is wanted goes in first, then a flower never grown: the point of its panel,
+    // or empty while the palette does not show it. Else the first seed.
     static std::string SeedToPlant(const Hands& hands) {
-        const std::vector<std::string> wanted = HeldWantedBushes(hands.Game());
+        std::vector<std::string> wanted = HeldWantedBushes(hands.Game());
+        if (wanted.empty()) wanted = NewSeeds(hands.Game());
         if (wanted.empty()) return "name:SeedPanel";
         const Sight sight = hands.Look();
         for (const Sight::Target& target : sight.Targets()) {
