@@ -95,7 +95,8 @@ private:
     }
 
     // A gift for a friend who is not yet at the last level, of which none is held, made of what is spare: no
-    // find that research or an upgrade takes, and nothing that the needs keep.
+    // find that research or an upgrade takes, and nothing that the needs keep. Of those, the one worth the
+    // most friendship.
     template <class IsLeft>
     static std::optional<Plan> ChooseGift(const GlobalLogicInstaller& game, const IsLeft& isLeft) {
         const int nectar = game.inventory.GetAmount("ITEM_NECTAR");
@@ -108,6 +109,8 @@ private:
         for (const auto& [id, forestFriend] : game.forestFriendManager.ForestFriendCollection()) {
             if (!game.forestFriendManager.IsForestFriendDiscovered(id) || IsAtLastLevel(*forestFriend))
                 continue;
+            std::optional<Plan> best;
+            int bestPoints = 0;
             for (const Station& station : Stations(game)) {
                 const auto recipes = game.recipeManager.GetDiscoveredRecipesForRecipeGroup(station.group);
                 for (const std::string& recipe : recipes.value_or(std::vector<std::string>{})) {
@@ -116,12 +119,29 @@ private:
                     const int spent = nectarCost == data.Cost.end() ? 0 : nectarCost->Amount;
                     if (!Likes(game, *forestFriend, data.ResultID) || game.inventory.HasAny(data.ResultID))
                         continue;
-                    if (nectar - spent < std::max(GIFT_NECTAR_SPARE, NectarKept(game)) ||
-                        !std::ranges::all_of(data.Cost, isSpare))
-                        continue;
-                    if (isLeft(recipe)) return Plan{recipe, station, true};
+                    if (nectar - spent < std::max(GIFT_NECTAR_SPARE, NectarKept(game))) continue;
+                    // A part that is not held is made first, of what is spare: the candle of a lantern.
+                    std::optional<Plan> plan = Plan{recipe, station, true};
+                    for (const ItemAmount& part : data.Cost) {
+                        if (isSpare(part)) continue;
+                        const auto partRecipe = RecipeFor(game, part.ItemID);
+                        const bool canMake =
+                            partRecipe && plan->recipe == recipe && part.Amount == 1 &&
+                            std::ranges::all_of(game.dataStore.RecipeData().Get(partRecipe->first).Cost,
+                                                isSpare);
+                        plan = canMake ? std::optional(Plan{partRecipe->first, partRecipe->second, true})
+                                       : std::nullopt;
+                        if (!plan) break;
+                    }
+                    const int points = game.dataStore.ItemData().Get(data.ResultID).FriendshipPoints;
+                    if (plan && isLeft(plan->recipe) && (!best || points > bestPoints)) {
+                        best = plan;
+                        bestPoints = points;
+                    }
                 }
             }
+            // The friend met first is served first, with the best gift of those that can be made.
+            if (best) return best;
         }
         return std::nullopt;
     }
