@@ -60,7 +60,10 @@ class GardenHabit final : public Habit {
 public:
     std::string_view Name() const override { return "garden"; }
 
-    void StartVisit(Hands&) override { _tried.clear(); }
+    void StartVisit(Hands&) override {
+        _tried.clear();
+        _refused.clear();
+    }
 
     bool Act(Hands& hands) override {
         const GlobalLogicInstaller& game = hands.Game();
@@ -181,8 +184,9 @@ private:
     }
 
     // A cell that a seed can go in, the nearest the middle first, or none outside the garden.
-    static std::optional<glm::ivec2> FreeCell(Hands& hands) {
-        const std::vector<glm::ivec2> cells = FreeCells(hands);
+    std::optional<glm::ivec2> FreeCell(Hands& hands) const {
+        std::vector<glm::ivec2> cells = FreeCells(hands);
+        std::erase_if(cells, [&](glm::ivec2 c) { return _refused.contains({c.x, c.y}); });
         if (cells.empty()) return std::nullopt;
         return *std::ranges::min_element(cells, {},
                                          [](glm::ivec2 c) { return std::abs(c.x) + std::abs(c.y); });
@@ -225,10 +229,16 @@ private:
             seed = SeedToPlant(hands);
         }
         // The bush is not to be found: no other seed takes its place.
+        const std::size_t planted = hands.Game().gardenManager.AllFlowers().size();
         if (seed.empty() || !hands.Drag(seed, to)) return false;
-        // Each seed planted is a fresh start.
-        _tried.erase("plant");
-        return hands.Wait(1);
+        hands.Wait(1);
+        // Each seed planted is a fresh start; a cell that took none is left alone for the rest of the visit.
+        if (hands.Game().gardenManager.AllFlowers().size() > planted) {
+            _tried.erase("plant");
+        } else {
+            _refused.insert({cell->x, cell->y});
+        }
+        return true;
     }
 
     // A held bush whose harvest is wanted goes in first, then a flower never grown: the point of its panel,
@@ -270,6 +280,8 @@ private:
     // How often a tap was tried on each entity in each state, lately.
     std::map<std::string, Tries, std::less<>> _tried;
     bool _hadRoom = true;
+    // Free cells that a seed dropped on did not take, this visit.
+    std::set<std::pair<int, int>> _refused;
 };
 
 }  // namespace
