@@ -71,11 +71,18 @@ private:
             }
         }
 
+        // Research can wait while a ruin waits on nectar alone.
+        const auto leavesKept = [&](const ItemCollection& cost) {
+            const auto nectar = std::ranges::find(cost, "ITEM_NECTAR", &ItemAmount::ItemID);
+            const int spent = nectar == cost.end() ? 0 : nectar->Amount;
+            return spent == 0 || game.inventory.GetAmount("ITEM_NECTAR") - spent >= NectarKept(game);
+        };
         for (const Station& station : Stations(game)) {
             if (station.group != RecipeManager::RECIPEGROUP_RESEARCH_ID) continue;
             const auto recipes = game.recipeManager.GetDiscoveredRecipesForRecipeGroup(station.group);
             for (const std::string& recipe : recipes.value_or(std::vector<std::string>{})) {
-                const bool canAfford = game.inventory.HasAmount(game.dataStore.RecipeData().Get(recipe).Cost);
+                const ItemCollection& cost = game.dataStore.RecipeData().Get(recipe).Cost;
+                const bool canAfford = game.inventory.HasAmount(cost) && leavesKept(cost);
                 if (canAfford && isLeft(recipe)) return Plan{recipe, station};
             }
         }

@@ -119,6 +119,12 @@ private:
             const bool bringsWanted = std::ranges::any_of(site->RewardItems(), [&](const ItemAmount& reward) {
                 return Missing(game, wants, reward.ItemID) > 0;
             });
+            // While a ruin waits on nectar alone, a site that brings nothing wanted is not paid for.
+            const auto nectar = std::ranges::find(site->CostItems(), "ITEM_NECTAR", &ItemAmount::ItemID);
+            const int spent = nectar == site->CostItems().end() ? 0 : nectar->Amount;
+            if (!bringsWanted && spent > 0 &&
+                game.inventory.GetAmount("ITEM_NECTAR") - spent < NectarKept(game))
+                continue;
             const auto sent = _sent.find(id);
             const std::pair<bool, int> rank{!bringsWanted, sent == _sent.end() ? 0 : sent->second};
             if (!chosen || rank < best) {
