@@ -26,6 +26,8 @@ std::vector<std::unique_ptr<Habit>> MakeHabits() {
     // provisions are held go as soon as they are free, so that they work while the player is away: a long
     // visit in the garden would otherwise keep them at home.
     habits.push_back(MakeCollectHabit());
+    // A bee's new rank makes an explorer stronger before she is sent out.
+    habits.push_back(MakeBeeHabit());
     habits.push_back(MakeFogStoryHabit());
     habits.push_back(MakeExpeditionHabit());
     habits.push_back(MakeTableHabit());

@@ -71,11 +71,18 @@ private:
             }
         }
 
+        // Research can wait while a ruin waits on nectar alone.
+        const auto leavesKept = [&](const ItemCollection& cost) {
+            const auto nectar = std::ranges::find(cost, "ITEM_NECTAR", &ItemAmount::ItemID);
+            const int spent = nectar == cost.end() ? 0 : nectar->Amount;
+            return spent == 0 || game.inventory.GetAmount("ITEM_NECTAR") - spent >= NectarKept(game);
+        };
         for (const Station& station : Stations(game)) {
             if (station.group != RecipeManager::RECIPEGROUP_RESEARCH_ID) continue;
             const auto recipes = game.recipeManager.GetDiscoveredRecipesForRecipeGroup(station.group);
             for (const std::string& recipe : recipes.value_or(std::vector<std::string>{})) {
-                const bool canAfford = game.inventory.HasAmount(game.dataStore.RecipeData().Get(recipe).Cost);
+                const ItemCollection& cost = game.dataStore.RecipeData().Get(recipe).Cost;
+                const bool canAfford = game.inventory.HasAmount(cost) && leavesKept(cost);
                 if (canAfford && isLeft(recipe)) return Plan{recipe, station};
             }
         }
@@ -95,21 +102,22 @@ private:
     }
 
     // A gift for a friend who is not yet at the last level, of which none is held, made of what is spare: no
-    // find that research or an upgrade takes, and nothing that the wants take.
+    // find that research or an upgrade takes, and nothing that the needs keep. Of those, the one worth the
+    // most friendship.
     template <class IsLeft>
     static std::optional<Plan> ChooseGift(const GlobalLogicInstaller& game, const IsLeft& isLeft) {
         const int nectar = game.inventory.GetAmount("ITEM_NECTAR");
-        const std::vector<ItemAmount> wants = Wants(game);
+        // Petals kept for four kites stay petals.
+        const std::vector<ItemAmount> needs = Needs(game);
         const auto isSpare = [&](const ItemAmount& part) {
             if (part.ItemID == "ITEM_NECTAR") return true;
-            const auto want = std::ranges::find(wants, part.ItemID, &ItemAmount::ItemID);
-            const int wanted = want == wants.end() ? 0 : want->Amount;
-            return !part.ItemID.starts_with(SPECIAL) &&
-                   game.inventory.GetAmount(part.ItemID) - wanted >= part.Amount;
+            return !part.ItemID.starts_with(SPECIAL) && Spare(game, needs, part.ItemID) >= part.Amount;
         };
         for (const auto& [id, forestFriend] : game.forestFriendManager.ForestFriendCollection()) {
             if (!game.forestFriendManager.IsForestFriendDiscovered(id) || IsAtLastLevel(*forestFriend))
                 continue;
+            std::optional<Plan> best;
+            int bestPoints = 0;
             for (const Station& station : Stations(game)) {
                 const auto recipes = game.recipeManager.GetDiscoveredRecipesForRecipeGroup(station.group);
                 for (const std::string& recipe : recipes.value_or(std::vector<std::string>{})) {
@@ -118,11 +126,29 @@ private:
                     const int spent = nectarCost == data.Cost.end() ? 0 : nectarCost->Amount;
                     if (!Likes(game, *forestFriend, data.ResultID) || game.inventory.HasAny(data.ResultID))
                         continue;
-                    if (nectar - spent < GIFT_NECTAR_SPARE || !std::ranges::all_of(data.Cost, isSpare))
-                        continue;
-                    if (isLeft(recipe)) return Plan{recipe, station, true};
+                    if (nectar - spent < std::max(GIFT_NECTAR_SPARE, NectarKept(game))) continue;
+                    // A part that is not held is made first, of what is spare: the candle of a lantern.
+                    std::optional<Plan> plan = Plan{recipe, station, true};
+                    for (const ItemAmount& part : data.Cost) {
+                        if (isSpare(part)) continue;
+                        const auto partRecipe = RecipeFor(game, part.ItemID);
+                        const bool canMake =
+                            partRecipe && plan->recipe == recipe && part.Amount == 1 &&
+                            std::ranges::all_of(game.dataStore.RecipeData().Get(partRecipe->first).Cost,
+                                                isSpare);
+                        plan = canMake ? std::optional(Plan{partRecipe->first, partRecipe->second, true})
+                                       : std::nullopt;
+                        if (!plan) break;
+                    }
+                    const int points = game.dataStore.ItemData().Get(data.ResultID).FriendshipPoints;
+                    if (plan && isLeft(plan->recipe) && (!best || points > bestPoints)) {
+                        best = plan;
+                        bestPoints = points;
+                    }
                 }
             }
+            // The friend met first is served first, with the best gift of those that can be made.
+            if (best) return best;
         }
         return std::nullopt;
     }

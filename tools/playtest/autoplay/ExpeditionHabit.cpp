@@ -109,8 +109,9 @@ private:
             }
         }
         if (_isFogOnly) return std::nullopt;
-        // The sites in turn: one that brings what is wanted first, and of the rest the one sent least.
-        const std::vector<ItemAmount> wants = Wants(game);
+        // The sites in turn: one that brings what is wanted first (clay for a pot of ink that a story asks
+        // for), and of the rest the one sent least.
+        const std::vector<ItemAmount> wants = Needs(game);
         std::optional<std::string> chosen;
         std::pair<bool, int> best;
         for (const auto& [id, site] : game.expeditionManager.ExpeditionSites()) {
@@ -118,6 +119,12 @@ private:
             const bool bringsWanted = std::ranges::any_of(site->RewardItems(), [&](const ItemAmount& reward) {
                 return Missing(game, wants, reward.ItemID) > 0;
             });
+            // While a ruin waits on nectar alone, a site that brings nothing wanted is not paid for.
+            const auto nectar = std::ranges::find(site->CostItems(), "ITEM_NECTAR", &ItemAmount::ItemID);
+            const int spent = nectar == site->CostItems().end() ? 0 : nectar->Amount;
+            if (!bringsWanted && spent > 0 &&
+                game.inventory.GetAmount("ITEM_NECTAR") - spent < NectarKept(game))
+                continue;
             const auto sent = _sent.find(id);
             const std::pair<bool, int> rank{!bringsWanted, sent == _sent.end() ? 0 : sent->second};
             if (!chosen || rank < best) {
@@ -150,8 +157,15 @@ private:
             // A marker at the map's edge may stay under the counters: its place on the map takes the tap too.
             const std::string marker = MarkerOf(expedition.ExpeditionID());
             const std::string place = "name:" + expedition.LocationID();
-            const bool isTapped =
-                Reach(hands, marker) ? hands.Tap(marker) : Reach(hands, place) && hands.Tap(place);
+            // A marker at a place never looked at shows only once the place comes on the screen, which at the
+            // map's edge is as near as the map drags.
+            bool isReached = Reach(hands, marker);
+            if (!isReached && hands.Look().Seek(place)) {
+                hands.Bring(place);
+                hands.Wait(1);
+                isReached = Reach(hands, marker);
+            }
+            const bool isTapped = isReached ? hands.Tap(marker) : Reach(hands, place) && hands.Tap(place);
             if (!isTapped) return false;
             _opened = expedition.ExpeditionID();
             return WaitFor(hands, [&] { return IsOpen(hands, START_PANEL); }) && hands.Wait(1);

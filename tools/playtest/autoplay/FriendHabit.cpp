@@ -110,26 +110,28 @@ private:
         return ToMap(hands);
     }
 
-    // What the friend should have now: an errand's item, or while there are levels to go a gift it likes that
-    // nothing else needs.
+    // What the friend should have now: an errand's item, one that nothing else needs if any will do; or
+    // while there are levels to go a gift it likes that nothing else needs.
     static std::optional<std::string> Gift(const GlobalLogicInstaller& game,
                                            const ForestFriend& forestFriend) {
         const InventoryItems& items = game.inventory.GetItems(InventoryCategoryType::Item);
+        const std::vector<ItemAmount> needs = Needs(game);
         for (const ForestFriendRequest& request : forestFriend.ActiveRequests()) {
+            std::optional<std::string> fits;
             for (const auto& [itemID, count] : items) {
-                if (count > 0 && request.DoesItemFulfillRequest(game.dataStore.ItemData().Get(itemID)))
-                    return itemID;
+                if (count < 1 || !request.DoesItemFulfillRequest(game.dataStore.ItemData().Get(itemID)))
+                    continue;
+                if (Spare(game, needs, itemID) > 0) return itemID;
+                if (!fits) fits = itemID;
             }
+            if (fits) return fits;
         }
         if (IsAtLastLevel(forestFriend)) return std::nullopt;
-        const std::vector<ItemAmount> wants = Wants(game);
         std::optional<std::string> best;
         int bestPoints = 0;
         for (const auto& [itemID, count] : items) {
-            const auto want = std::ranges::find(wants, itemID, &ItemAmount::ItemID);
-            const int spare = count - (want == wants.end() ? 0 : want->Amount);
             const int points = game.dataStore.ItemData().Get(itemID).FriendshipPoints;
-            if (spare > 0 && Likes(game, forestFriend, itemID) && points > bestPoints &&
+            if (Spare(game, needs, itemID) > 0 && Likes(game, forestFriend, itemID) && points > bestPoints &&
                 !IsIngredient(game, itemID)) {
                 best = itemID;
                 bestPoints = points;

@@ -30,6 +30,25 @@ std::vector<std::string> HeldWantedBushes(const GlobalLogicInstaller& game) {
     return bushes;
 }
 
+// Seeds held of flowers never grown, of which none is planted yet: the rarest first.
+std::vector<std::string> NewSeeds(const GlobalLogicInstaller& game) {
+    static constexpr std::array RARITIES = {"LEGENDARY", "EPIC", "RARE", "UNCOMMON", "COMMON"};
+    std::vector<std::string> seeds;
+    for (const char* rarity : RARITIES) {
+        for (const auto& [id, count] : game.inventory.GetItems("Flower")) {
+            const FlowerData* flower = game.dataStore.FlowerData().TryGet(id);
+            if (count < 1 || !flower || flower->Rarity != rarity ||
+                game.gardenManager.DiscoveredFlowerIDs().contains(id))
+                continue;
+            const bool isPlanted =
+                std::ranges::any_of(game.gardenManager.AllFlowers(),
+                                    [&](const auto& entry) { return entry.second->ItemID() == id; });
+            if (!isPlanted) seeds.push_back(id);
+        }
+    }
+    return seeds;
+}
+
 bool HasSeeds(const GlobalLogicInstaller& game) {
     return std::ranges::any_of(game.inventory.GetItems("Flower"),
                                [](const auto& item) { return item.second > 0; });
@@ -41,7 +60,10 @@ class GardenHabit final : public Habit {
 public:
     std::string_view Name() const override { return "garden"; }
 
-    void StartVisit(Hands&) override { _tried.clear(); }
+    void StartVisit(Hands&) override {
+        _tried.clear();
+        _refused.clear();
+    }
 
     bool Act(Hands& hands) override {
         const GlobalLogicInstaller& game = hands.Game();
@@ -55,6 +77,9 @@ public:
             }
         }
         const std::optional<std::string> next = NextTarget(hands);
+        // The palette left open after the last seed went in lies over the HUD.
+        if (!next && hands.CurrentScene() == GARDEN && hands.IsUp("ItemPalette"))
+            return hands.Tap("name:CloseButton") && hands.Wait(1);
         if (!next) return false;
         if (hands.CurrentScene() != GARDEN) {
             // The tutorial leads a new player back to the garden when it wants them there.
@@ -101,8 +126,10 @@ private:
         }
         // Away from the garden the player remembers that there is room in it.
         const bool hasRoom = hands.CurrentScene() == GARDEN ? FreeCell(hands).has_value() : _hadRoom;
-        // A bush bought for its harvest goes in at once, busy gardeners or not.
-        if (hasRoom && !HeldWantedBushes(game).empty() && untried("plant")) return "plant";
+        // A bush bought for its harvest goes in at once, busy gardeners or not, and so does a flower never
+        // grown before.
+        const bool hasNew = !HeldWantedBushes(game).empty() || !NewSeeds(game).empty();
+        if (hasRoom && hasNew && untried("plant")) return "plant";
         if (!game.beeManager.IfAnyGardenerBeeIsAvailable()) return std::nullopt;
         // More seeds held than there is room for: the tools held clear an obstacle before a bee goes to a
         // flower.
@@ -110,8 +137,13 @@ private:
         if (isCramped) {
             if (auto mine = ClearableMine(hands, untried)) return mine;
         }
-        for (const auto& [id, flower] : game.gardenManager.AllFlowers()) {
-            if (flower->CanInteract() && !flower->IsAwaitingRewardCollection() && untried(id)) return id;
+        // A free gardener goes to a bush whose harvest is wanted before any other flower.
+        const std::vector<std::string> wanted = WantedBushes(game);
+        for (const bool isWantedOnly : {true, false}) {
+            for (const auto& [id, flower] : game.gardenManager.AllFlowers()) {
+                if (isWantedOnly && std::ranges::count(wanted, flower->ItemID()) == 0) continue;
+                if (flower->CanInteract() && !flower->IsAwaitingRewardCollection() && untried(id)) return id;
+            }
         }
         if (HasSeeds(game) && hasRoom && untried("plant")) return "plant";
         return ClearableMine(hands, untried);
@@ -152,8 +184,9 @@ private:
     }
 
     // A cell that a seed can go in, the nearest the middle first, or none outside the garden.
-    static std::optional<glm::ivec2> FreeCell(Hands& hands) {
-        const std::vector<glm::ivec2> cells = FreeCells(hands);
+    std::optional<glm::ivec2> FreeCell(Hands& hands) const {
+        std::vector<glm::ivec2> cells = FreeCells(hands);
+        std::erase_if(cells, [&](glm::ivec2 c) { return _refused.contains({c.x, c.y}); });
         if (cells.empty()) return std::nullopt;
         return *std::ranges::min_element(cells, {},
                                          [](glm::ivec2 c) { return std::abs(c.x) + std::abs(c.y); });
@@ -196,16 +229,23 @@ private:
             seed = SeedToPlant(hands);
         }
         // The bush is not to be found: no other seed takes its place.
+        const std::size_t planted = hands.Game().gardenManager.AllFlowers().size();
         if (seed.empty() || !hands.Drag(seed, to)) return false;
-        // Each seed planted is a fresh start.
-        _tried.erase("plant");
-        return hands.Wait(1);
+        hands.Wait(1);
+        // Each seed planted is a fresh start; a cell that took none is left alone for the rest of the visit.
+        if (hands.Game().gardenManager.AllFlowers().size() > planted) {
+            _tried.erase("plant");
+        } else {
+            _refused.insert({cell->x, cell->y});
+        }
+        return true;
     }
 
-    // A held bush whose harvest is wanted goes in first: the point of its panel, or empty while the palette
-    // does not show it. Else the first seed.
+    // A held bush whose harvest is wanted goes in first, then a flower never grown: the point of its panel,
+    // or empty while the palette does not show it. Else the first seed.
     static std::string SeedToPlant(const Hands& hands) {
-        const std::vector<std::string> wanted = HeldWantedBushes(hands.Game());
+        std::vector<std::string> wanted = HeldWantedBushes(hands.Game());
+        if (wanted.empty()) wanted = NewSeeds(hands.Game());
         if (wanted.empty()) return "name:SeedPanel";
         const Sight sight = hands.Look();
         for (const Sight::Target& target : sight.Targets()) {
@@ -240,6 +280,8 @@ private:
     // How often a tap was tried on each entity in each state, lately.
     std::map<std::string, Tries, std::less<>> _tried;
     bool _hadRoom = true;
+    // Free cells that a seed dropped on did not take, this visit.
+    std::set<std::pair<int, int>> _refused;
 };
 
 }  // namespace

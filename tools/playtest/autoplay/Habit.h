@@ -29,6 +29,8 @@ std::unique_ptr<Habit> MakeTableHabit();
 // The island's: results collected, friends called on, ruins rebuilt, fog stories paid, things made, bushes
 // bought, explorers sent out.
 std::unique_ptr<Habit> MakeCollectHabit();
+// The bees' chores claimed, and their ranks raised.
+std::unique_ptr<Habit> MakeBeeHabit();
 std::unique_ptr<Habit> MakeFriendHabit();
 std::unique_ptr<Habit> MakeMapHabit();
 std::unique_ptr<Habit> MakeFogStoryHabit();

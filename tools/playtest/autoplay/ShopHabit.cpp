@@ -59,7 +59,8 @@ int SeedsHeld(const GlobalLogicInstaller& game) {
 }
 
 // The garden shop: while the garden has room for more than the seeds held, or a bush's harvest is wanted,
-// buys a bush that has a price in nectar and petals, never in Zav Urode, one a visit and two of each at most.
+// buys a bush that has a price in nectar and petals, never in Zav Urode, one a visit and two of each at most;
+// one that is not wanted only with petals that no recipe the needs take is kept for.
 class ShopHabit final : public Habit {
 public:
     std::string_view Name() const override { return "shop"; }
@@ -116,6 +117,7 @@ private:
         // A bush whose harvest is wanted is bought however many seeds wait, since none of them gives it; one
         // bought waits to be planted before the next.
         const std::vector<std::string> wanted = WantedBushes(game);
+        const std::vector<ItemAmount> needs = Needs(game);
         const bool wantsOne = std::ranges::none_of(
             wanted, [&](const std::string& bush) { return game.inventory.GetAmount(bush) > 0; });
         const bool hasRoom = FreeCells(game, _openGround) > SeedsHeld(game);
@@ -128,13 +130,20 @@ private:
             if (!hasRoom && std::ranges::count(wanted, flower.ID) == 0) continue;
             if (std::ranges::count(flower.PurchaseCost, HARD_CURRENCY, &ItemAmount::ItemID) > 0) continue;
             if (!game.inventory.HasAmount(flower.PurchaseCost)) continue;
+            // A bush for the garden's sake is paid from what the needs leave: the petals of four kites are
+            // kept.
+            const bool isWanted = std::ranges::count(wanted, flower.ID) > 0;
+            const bool isFromSpare = std::ranges::all_of(flower.PurchaseCost, [&](const ItemAmount& part) {
+                return part.ItemID == NECTAR || Spare(game, needs, part.ItemID) >= part.Amount;
+            });
+            if (!isWanted && !isFromSpare) continue;
             const auto planted =
                 std::ranges::count_if(game.gardenManager.AllFlowers(),
                                       [&](const auto& entry) { return entry.second->ItemID() == flower.ID; });
             if (planted + game.inventory.GetAmount(flower.ID) >= MOST_OF_A_BUSH) continue;
             const auto nectar = std::ranges::find(flower.PurchaseCost, NECTAR, &ItemAmount::ItemID);
             const int spent = nectar == flower.PurchaseCost.end() ? 0 : nectar->Amount;
-            if (game.inventory.GetAmount(NECTAR) - spent < NECTAR_SPARE) continue;
+            if (game.inventory.GetAmount(NECTAR) - spent < std::max(NECTAR_SPARE, NectarKept(game))) continue;
             if (!cheapest || spent < cheapestNectar) {
                 cheapest = flower.ID;
                 cheapestNectar = spent;

@@ -65,15 +65,47 @@ int Missing(const GlobalLogicInstaller& game, const std::vector<ItemAmount>& wan
     return want == wants.end() ? 0 : std::max(0, want->Amount - game.inventory.GetAmount(itemID));
 }
 
-std::vector<std::string> WantedBushes(const GlobalLogicInstaller& game) {
+std::vector<ItemAmount> Needs(const GlobalLogicInstaller& game) {
     const std::vector<ItemAmount> wants = Wants(game);
-    // What a recipe for a missing thing takes counts as wanted too: berries for a baking a story asks for.
     std::vector<ItemAmount> needs = wants;
     for (const ItemAmount& want : wants) {
-        if (Missing(game, wants, want.ItemID) == 0) continue;
-        if (const auto recipe = RecipeFor(game, want.ItemID))
-            Add(needs, game.dataStore.RecipeData().Get(recipe->first).Cost);
+        const int missing = Missing(game, wants, want.ItemID);
+        if (missing == 0) continue;
+        const auto recipe = RecipeFor(game, want.ItemID);
+        if (!recipe) continue;
+        // As many makings as are missing.
+        ItemCollection cost = game.dataStore.RecipeData().Get(recipe->first).Cost;
+        for (ItemAmount& part : cost) part.Amount *= missing;
+        Add(needs, cost);
     }
+    return needs;
+}
+
+int Spare(const GlobalLogicInstaller& game, const std::vector<ItemAmount>& needs, std::string_view itemID) {
+    const auto need = std::ranges::find(needs, itemID, &ItemAmount::ItemID);
+    return game.inventory.GetAmount(itemID) - (need == needs.end() ? 0 : need->Amount);
+}
+
+int NectarKept(const GlobalLogicInstaller& game) {
+    int kept = 0;
+    for (const std::string& building : game.overworldManager.GetDiscoveredUnbuiltBuildings()) {
+        const ItemCollection& cost = game.dataStore.OverworldBuildingData().Get(building).RebuildCost;
+        int nectar = 0;
+        bool isRestHeld = true;
+        for (const ItemAmount& part : cost) {
+            if (part.ItemID == "ITEM_NECTAR") {
+                nectar = part.Amount;
+            } else if (!game.inventory.HasAmount(part)) {
+                isRestHeld = false;
+            }
+        }
+        if (isRestHeld) kept = std::max(kept, nectar);
+    }
+    return kept;
+}
+
+std::vector<std::string> WantedBushes(const GlobalLogicInstaller& game) {
+    const std::vector<ItemAmount> needs = Needs(game);
     std::vector<std::string> bushes;
     for (const FlowerData& flower : game.dataStore.FlowerData().Items()) {
         if (flower.Group != FlowerData::BUSH_GROUP_ID || flower.PurchaseCost.empty()) continue;

@@ -14,7 +14,15 @@ namespace Quillmere {
 std::vector<ItemAmount> Wants(const GlobalLogicInstaller& game);
 // How many more of the item the wants take than are held.
 int Missing(const GlobalLogicInstaller& game, const std::vector<ItemAmount>& wants, std::string_view itemID);
-// The bushes on sale whose harvest the wants are short of, or the recipes that make what they are short of.
+// The wants, and what the known recipes for the things they are short of take: berries for a baking a story
+// asks for, the petals and clay of a pot of ink. What is held of these is kept for them, not given away or
+// spent in the shop.
+std::vector<ItemAmount> Needs(const GlobalLogicInstaller& game);
+// How many are held beyond what the needs keep; below 0 when short.
+int Spare(const GlobalLogicInstaller& game, const std::vector<ItemAmount>& needs, std::string_view itemID);
+// The nectar kept for a ruin whose rebuilding waits on nectar alone: gifts and bushes are paid from the rest.
+int NectarKept(const GlobalLogicInstaller& game);
+// The bushes on sale whose harvest the needs are short of.
 std::vector<std::string> WantedBushes(const GlobalLogicInstaller& game);
 
 // A crafting station the player can reach: in the hive when the building is empty.
