@@ -78,14 +78,16 @@ Atlas::~Atlas() = default;
 
 const Atlas::Region* Atlas::FindSprite(const Sprite& sprite, float magnification) {
     Copies& copies = _sprites[&sprite];
+    if (copies.density == 0) copies.density = sprite.density;
     if (const auto& region = copies.regions[copies.LevelFor(magnification)]) return &*region;
     if (std::exchange(copies.isBroken, true)) return nullptr;
 
-    Bitmap bitmap = Decode(sprite);
+    const std::size_t baked = std::min(copies.LevelFor(magnification), sprite.copies - 1);
+    Bitmap bitmap = Decode(sprite, baked);
     copies.isBroken = false;
-    copies.density = static_cast<float>(bitmap.size.x) / sprite.size.x;
+    if (copies.density == 0) copies.density = static_cast<float>(bitmap.size.x) / sprite.size.x;
     const std::size_t level = copies.LevelFor(magnification);
-    for (std::size_t i = 0; i < level; ++i) bitmap = Halve(bitmap);
+    for (std::size_t i = baked; i < level; ++i) bitmap = Halve(bitmap);
     return &copies.regions[level].emplace(Place(bitmap));
 }
 
@@ -120,9 +122,10 @@ const Atlas::Region& Atlas::Disc(int diameter) {
     return _discs[diameter] = Place(bitmap);
 }
 
-Bitmap Atlas::Decode(const Sprite& sprite) const {
-    const auto bytes = _assets.ReadFile(sprite.address);
-    if (!bytes) throw Error("{} is listed but missing.", sprite.address);
+Bitmap Atlas::Decode(const Sprite& sprite, std::size_t level) const {
+    const std::string address = sprite.CopyAddress(level);
+    const auto bytes = _assets.ReadFile(address);
+    if (!bytes) throw Error("{} is listed but missing.", address);
     return _assets.GetCodecs().DecodePng(*bytes);
 }
 

@@ -38,6 +38,7 @@ public:
 private:
     struct Page;
     // Each copy is half as wide as the one before: the device has no mipmaps, and shrinks well only by half.
+    // Those that the bake made are read as they are; a smaller one is halved from the smallest of them.
     struct Copies {
         float density = 0;  // texels per design pixel; 0 until the picture has been read
         bool isBroken = false;
@@ -46,7 +47,7 @@ private:
         std::size_t LevelFor(float magnification) const;
     };
 
-    Bitmap Decode(const Sprite& sprite) const;
+    Bitmap Decode(const Sprite& sprite, std::size_t level) const;
     Region Place(const Bitmap& bitmap);
 
     Graphics& _graphics;
