@@ -73,7 +73,8 @@ public:
         : _play({.saveDir = _saves.Path(),
                  .clock = VirtualClock().UtcNow(),
                  .seed = seed,
-                 .size = Swarm::SCREEN}),
+                 .size = Swarm::SCREEN,
+                 .readsPicturesAside = true}),
           _interpreter(_play) {
         const Hush hush;
         _play.Launch();
@@ -136,7 +137,8 @@ std::vector<double> LaunchToGarden(const std::filesystem::path& save) {
     Engine engine(desktop.GetPlatform(), log);
     Game game(engine);
     FrameLoop loop(engine, desktop.GetWindow());
-    for (int frame = 0; !TakesTaps(game.Services()); ++frame) {
+    // And its first whole frame shown.
+    for (int frame = 0; !TakesTaps(game.Services()) || !engine.GetRenderer().IsWhole(); ++frame) {
         if (frame == 1200) throw Error("The garden did not open to taps in 1200 frames.");
         loop.Step();
     }
