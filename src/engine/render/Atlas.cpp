@@ -153,7 +153,9 @@ const Atlas::Region& Atlas::Disc(int diameter) {
 }
 
 void Atlas::ReadAside() {
-    if (!_reader) _reader = std::make_unique<PictureReader>(READING_THREADS, WAITING_TEXELS);
+    if (_reader) return;
+    _reader = std::make_unique<PictureReader>(READING_THREADS, WAITING_TEXELS,
+                                              [&codecs = _assets.GetCodecs()] { codecs.EndThread(); });
 }
 
 void Atlas::PlaceRead(std::size_t texelBudget) {

@@ -2,7 +2,8 @@
 
 namespace Quillmere {
 
-PictureReader::PictureReader(int threads, std::size_t waitingTexels) : _maxWaitingTexels(waitingTexels) {
+PictureReader::PictureReader(int threads, std::size_t waitingTexels, std::function<void()> onThreadEnd)
+    : _maxWaitingTexels(waitingTexels), _onThreadEnd(std::move(onThreadEnd)) {
     for (int i = 0; i < threads; ++i)
         _threads.emplace_back([this](const std::stop_token& stop) { Serve(stop); });
 }
@@ -71,6 +72,8 @@ void PictureReader::Serve(const std::stop_token& stop) {
         _done.push_back(std::move(done));
         _changed.notify_all();
     }
+    lock.unlock();
+    _onThreadEnd();
 }
 
 }  // namespace Quillmere

@@ -24,7 +24,8 @@ public:
         std::exception_ptr error;  // what the work threw
     };
 
-    PictureReader(int threads, std::size_t waitingTexels);
+    // Each thread calls `onThreadEnd` as it ends.
+    PictureReader(int threads, std::size_t waitingTexels, std::function<void()> onThreadEnd);
     ~PictureReader();
     PictureReader(const PictureReader&) = delete;
     PictureReader& operator=(const PictureReader&) = delete;
@@ -46,6 +47,7 @@ private:
     Done Pop();
 
     const std::size_t _maxWaitingTexels;
+    const std::function<void()> _onThreadEnd;
     std::mutex _mutex;
     std::condition_variable_any _changed;
     std::deque<Job> _jobs;
