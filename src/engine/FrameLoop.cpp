@@ -10,23 +10,38 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto MINIMIZED_NAP = 1s;
+constexpr auto PICTURE_NAP = 1ms;
 // For displays whose vertical sync holds nothing back.
 constexpr int MAX_FRAME_RATE = 240;
 
 }  // namespace
 
 FrameLoop::FrameLoop(Engine& engine, Window& window)
-    : _engine(engine), _window(window), _clock(engine.GetPlatform().clock), _lastFrame(_clock.Uptime()) {}
+    : _engine(engine), _window(window), _clock(engine.GetPlatform().clock), _lastFrame(_clock.Uptime()) {
+    _engine.GetRenderer().ReadPicturesAside();
+}
 
 bool FrameLoop::Step() {
-    _engine.IsPaused() ? TakeEvents(MINIMIZED_NAP) : WaitForNextFrame();
+    if (_engine.IsPaused()) {
+        TakeEvents(MINIMIZED_NAP);
+    } else if (_isWaitingForPictures) {
+        TakeEvents(PICTURE_NAP);
+    } else {
+        WaitForNextFrame();
+    }
     if (_engine.IsPaused()) return !_isClosed;
 
-    const auto now = _clock.Uptime();
-    _engine.SetScreen(_window.CurrentScreen());
-    _engine.RunFrame(static_cast<float>(TotalSeconds(now - std::exchange(_lastFrame, now))));
-    _engine.GetRenderer().Draw();
-    _engine.GetPlatform().graphics.Present();
+    // A frame that lacks pictures is drawn again as they come, and shown once whole; the game waits for it,
+    // as it would for one long frame, while the window goes on answering.
+    Renderer& renderer = _engine.GetRenderer();
+    if (!_isWaitingForPictures) {
+        const auto now = _clock.Uptime();
+        _engine.SetScreen(_window.CurrentScreen());
+        _engine.RunFrame(static_cast<float>(TotalSeconds(now - std::exchange(_lastFrame, now))));
+    }
+    renderer.Draw();
+    _isWaitingForPictures = !renderer.IsWhole();
+    if (!_isWaitingForPictures) _engine.GetPlatform().graphics.Present();
     return true;
 }
 

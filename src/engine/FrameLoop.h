@@ -9,8 +9,9 @@ class FrameLoop {
 public:
     FrameLoop(Engine& engine, Window& window);
 
-    // Runs and shows one frame, or while minimised sleeps a little. False once the window has been closed;
-    // the application has then gone to the background.
+    // Runs and shows one frame, or while minimised sleeps a little. A frame whose pictures are still being
+    // read is drawn again, without running the game, until it can be shown whole. False once the window has
+    // been closed; the application has then gone to the background.
     bool Step();
 
 private:
@@ -22,6 +23,7 @@ private:
     const Clock& _clock;
     std::chrono::nanoseconds _lastFrame;
     bool _isClosed = false;
+    bool _isWaitingForPictures = false;
 };
 
 }  // namespace Quillmere

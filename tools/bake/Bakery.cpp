@@ -78,31 +78,37 @@ void Bakery::RenderContactSheets(const Path& folder) const {
 
 std::vector<std::string> Bakery::BakePictures() {
     const Catalogue catalogue(_paths.sources / "Sprites");
+    std::vector<std::string> rendered;
     std::vector<std::string> due;
     for (const auto& [name, picture] : catalogue.Pictures()) {
-        _wanted.insert(PngOf(name));
-        if (exists(PngOf(name)) && ReadFile(SvgOf(name)) == picture.svg) continue;
-        // The old picture goes first and the new one arrives whole, so a bake may be cut short anywhere.
-        std::filesystem::remove(PngOf(name));
-        create_directories(PngOf(name).parent_path());
-        WriteFile(SvgOf(name), picture.svg);
-        due.push_back(name);
+        for (std::size_t level = 0; level < picture.copies.size(); ++level) {
+            const std::string copy = CopyOf(name, level);
+            const std::string& svg = picture.copies[level];
+            _wanted.insert(PngOf(copy));
+            if (exists(PngOf(copy)) && ReadFile(SvgOf(copy)) == svg) continue;
+            // The old picture goes first and the new one arrives whole, so a bake may be cut short anywhere.
+            std::filesystem::remove(PngOf(copy));
+            create_directories(PngOf(copy).parent_path());
+            WriteFile(SvgOf(copy), svg);
+            due.push_back(copy);
+            if (rendered.empty() || rendered.back() != name) rendered.push_back(name);
+        }
     }
     RenderAll(due);
 
     const Path index = _paths.output / "Sprites" / "index.json";
     WriteFile(index, catalogue.IndexJson());
     _wanted.insert(index);
-    return due;
+    return rendered;
 }
 
-void Bakery::RenderAll(const std::vector<std::string>& names) const {
+void Bakery::RenderAll(const std::vector<std::string>& copies) const {
     std::atomic<std::size_t> next = 0;
     std::vector<std::future<void>> workers(std::max(1u, std::thread::hardware_concurrency()));
     for (auto& worker : workers) {
         worker = std::async(std::launch::async, [&] {
-            for (std::size_t i = next++; i < names.size(); i = next++)
-                Convert(SvgOf(names[i]), PngOf(names[i]));
+            for (std::size_t i = next++; i < copies.size(); i = next++)
+                Convert(SvgOf(copies[i]), PngOf(copies[i]));
         });
     }
     for (auto& worker : workers) worker.get();

@@ -17,8 +17,14 @@ struct IndexItem {
     glm::vec2 Pivot;
     IndexBorder Border;
     float PixelsPerUnit;
+    float Density;
+    int Copies;
 };
-BOOST_DESCRIBE_STRUCT(IndexItem, (), (Name, Size, Pivot, Border, PixelsPerUnit))
+BOOST_DESCRIBE_STRUCT(IndexItem, (), (Name, Size, Pivot, Border, PixelsPerUnit, Density, Copies))
+
+// As many copies as the game keeps, while the smallest keeps some detail.
+constexpr std::size_t MAX_COPIES = 4;
+constexpr int MIN_COPY_SIDE = 8;
 
 struct Index {
     std::vector<IndexItem> Items;
@@ -61,8 +67,13 @@ std::string Catalogue::IndexJson() const {
     Index index;
     for (const auto& [name, picture] : _pictures) {
         const auto [left, top, right, bottom] = picture.border;
-        index.Items.push_back(
-            {name, picture.size, picture.pivot, {left, top, right, bottom}, picture.pixelsPerUnit});
+        index.Items.push_back({name,
+                               picture.size,
+                               picture.pivot,
+                               {left, top, right, bottom},
+                               picture.pixelsPerUnit,
+                               picture.density,
+                               static_cast<int>(picture.copies.size())});
     }
     return Json::ToText(index);
 }
@@ -131,13 +142,27 @@ void Catalogue::Add(const Path& path, Drawing& drawing, const Settings& settings
     const std::string name = path.lexically_normal().lexically_relative(_folder).generic_string();
     if (name.starts_with("..")) file.Fail(element, "the name leads out of the sprites folder");
     if (_pictures.contains(name)) file.Fail(element, fmt::format("duplicate name \"{}\"", name));
+    if (name.find('@') != std::string::npos) file.Fail(element, "\"@\" marks a picture's smaller copies");
 
     const glm::vec2 size = settings.size.value_or(drawing.Size());
     const glm::vec2 pixels = glm::round(size * settings.density);
     if (pixels.x < 1 || pixels.y < 1) file.Fail(element, "size and density leave no pixels");
     if (any(greaterThan(settings.border.Total(), size))) file.Fail(element, "the borders overlap");
-    _pictures[name] = {drawing.ToSvg(pixels), size, settings.pivot.value_or(drawing.Origin()),
-                       settings.border, settings.pixelsPerUnit};
+    Picture& picture = _pictures[name];
+    picture = {{},
+               size,
+               pixels.x / size.x,
+               settings.pivot.value_or(drawing.Origin()),
+               settings.border,
+               settings.pixelsPerUnit};
+    // Each copy is as a halving would leave it: an odd side rounds up.
+    glm::ivec2 copy(pixels);
+    picture.copies.push_back(drawing.ToSvg(copy));
+    while (picture.copies.size() < MAX_COPIES) {
+        copy = (copy + 1) / 2;
+        if (glm::any(glm::lessThan(copy, glm::ivec2(MIN_COPY_SIDE)))) break;
+        picture.copies.push_back(drawing.ToSvg(copy));
+    }
 }
 
 const XmlFile& Catalogue::Source(const Path& path) {

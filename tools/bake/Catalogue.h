@@ -7,8 +7,11 @@ namespace Quillmere::Bake {
 
 // A picture ready for rsvg-convert, with what the game is told about it. Lengths are design pixels.
 struct Picture {
-    std::string svg;
+    // The full copy first, then each smaller copy half as wide as the one before, so that the game reads
+    // one near the size that it draws and shrinks none itself.
+    std::vector<std::string> copies;
     glm::vec2 size{};
+    float density = 0;  // pixels of the full copy per design pixel
     glm::vec2 pivot{};
     Edges border;
     float pixelsPerUnit = 0;

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 #include <streambuf>
+#include <thread>
 
 #include "BareSdl.h"
 #include "Interpreter.h"
@@ -37,10 +38,16 @@ bool TakesTaps(const GlobalLogicInstaller& services) {
            scenes.IsSceneLoaded("ToolsHUD") && !scenes.IsSceneLoaded("CutsceneScene");
 }
 
-// Runs the frame as a screen would show it: drawn, presented, and done.
+// Runs the frame as the game's window shows it: drawn again while it lacks pictures being read, then
+// presented, and done. So a frame's time is how long the screen held the one before.
 void DrawnFrame(Engine& engine, const std::function<void()>& frame) {
     frame();
-    engine.GetRenderer().Draw();
+    Renderer& renderer = engine.GetRenderer();
+    renderer.Draw();
+    while (!renderer.IsWhole()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        renderer.Draw();
+    }
     engine.GetPlatform().graphics.Present();
     BareSdl::FinishDrawing();
 }
@@ -73,7 +80,8 @@ public:
         : _play({.saveDir = _saves.Path(),
                  .clock = VirtualClock().UtcNow(),
                  .seed = seed,
-                 .size = Swarm::SCREEN}),
+                 .size = Swarm::SCREEN,
+                 .readsPicturesAside = true}),
           _interpreter(_play) {
         const Hush hush;
         _play.Launch();
@@ -136,7 +144,8 @@ std::vector<double> LaunchToGarden(const std::filesystem::path& save) {
     Engine engine(desktop.GetPlatform(), log);
     Game game(engine);
     FrameLoop loop(engine, desktop.GetWindow());
-    for (int frame = 0; !TakesTaps(game.Services()); ++frame) {
+    // And its first whole frame shown.
+    for (int frame = 0; !TakesTaps(game.Services()) || !engine.GetRenderer().IsWhole(); ++frame) {
         if (frame == 1200) throw Error("The garden did not open to taps in 1200 frames.");
         loop.Step();
     }

@@ -11,6 +11,7 @@
 #include "core/wiring/Game.h"
 #include "engine/FrameLoop.h"
 #include "engine/platform/desktop/Desktop.h"
+#include "engine/platform/desktop/Memory.h"
 #include "engine/platform/desktop/TemporaryFolder.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/LayoutPass.h"
@@ -91,6 +92,8 @@ int main(int argc, char** argv) try {
     if (!save.empty()) places = {save, save, save};
     const auto wanted = [&](std::string_view group) { return only.empty() || only == group; };
 
+    // As the game's window does, so that the scripted games' memory is measured as the game's would be.
+    ReturnLargeBlocksAtOnce();
     setenv("SDL_VIDEODRIVER", "offscreen", true);
     setenv("SDL_AUDIODRIVER", "dummy", true);
     // First, while this process has opened no window: the children's launches and memory are their own.

@@ -27,6 +27,7 @@ Playthrough::Run::Run(Playthrough& owner, std::uint64_t seed)
       sounds(engine.Mixer().OnStarted.Subscribe(
           [&owner](const std::string& path) { owner._happened.sounds.push_back(path); })) {
     engine.SetScreen({owner._options.size});
+    if (owner._options.readsPicturesAside) engine.GetRenderer().ReadPicturesAside();
 }
 
 Playthrough::Playthrough(const Options& options)
@@ -74,7 +75,7 @@ bool Playthrough::RunUntil(const std::function<bool()>& condition) {
 }
 
 void Playthrough::SaveScreenshot(const std::filesystem::path& file) {
-    GetEngine().GetRenderer().Draw();
+    GetEngine().GetRenderer().DrawWhole();
     DiskFolder(std::filesystem::absolute(file).parent_path())
         .Write(file.filename().string(), _codecs.EncodePng(_run->graphics.ReadPixels()));
 }

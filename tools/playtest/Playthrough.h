@@ -21,6 +21,8 @@ public:
         DateTime clock;
         std::uint64_t seed = 1;
         glm::ivec2 size{1280, 720};
+        // As a window's game does; a screenshot still waits for every picture.
+        bool readsPicturesAside = false;
     };
 
     // A disk that can be made to run out of room.

@@ -35,6 +35,8 @@ public:
     virtual Bitmap DecodePng(std::string_view bytes) const = 0;
     virtual std::string EncodePng(const Bitmap& bitmap) const = 0;
     virtual std::unique_ptr<Font> OpenFont(std::string bytes) const = 0;
+    // Lets go of what decoding keeps for the calling thread. A thread of our own that decodes calls it last.
+    virtual void EndThread() const {}
 };
 
 }  // namespace Quillmere

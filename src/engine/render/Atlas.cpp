@@ -9,6 +9,10 @@ namespace {
 constexpr int PAGE_SIZE = 2048;
 // A larger picture gets a texture of its own.
 constexpr int MAX_PACKED_SIZE = 1024;
+// One more thread would hold twice the pictures at once.
+constexpr int READING_THREADS = 1;
+// What may wait, decoded, to be placed: 4 MiB.
+constexpr std::size_t WAITING_TEXELS = std::size_t{1} << 20;
 
 Pixel PixelAt(const Bitmap& bitmap, glm::ivec2 at) {
     at = glm::clamp(at, glm::ivec2(0), bitmap.size - 1);
@@ -35,9 +39,23 @@ Bitmap Halve(const Bitmap& bitmap) {
     });
 }
 
+Bitmap Shrunk(Bitmap bitmap, std::size_t halvings) {
+    for (std::size_t i = 0; i < halvings; ++i) bitmap = Halve(bitmap);
+    return bitmap;
+}
+
 // Repeats the outermost pixels once, so that filtering at the edge never reaches a neighbour.
 Bitmap Extrude(const Bitmap& bitmap) {
-    return Paint(bitmap.size + 2, [&](glm::ivec2 at) { return PixelAt(bitmap, at - 1); });
+    const glm::ivec2 size = bitmap.size + 2;
+    Bitmap padded{size, std::vector<Pixel>(static_cast<std::size_t>(size.x) * size.y)};
+    for (int y = 0; y < size.y; ++y) {
+        const Pixel* row = &bitmap.pixels[std::clamp(y - 1, 0, bitmap.size.y - 1) * bitmap.size.x];
+        Pixel* out = &padded.pixels[static_cast<std::size_t>(y) * size.x];
+        out[0] = row[0];
+        std::copy_n(row, bitmap.size.x, out + 1);
+        out[size.x - 1] = row[bitmap.size.x - 1];
+    }
+    return padded;
 }
 
 Bitmap WithClearRim(const Bitmap& bitmap) {
@@ -78,15 +96,29 @@ Atlas::~Atlas() = default;
 
 const Atlas::Region* Atlas::FindSprite(const Sprite& sprite, float magnification) {
     Copies& copies = _sprites[&sprite];
-    if (const auto& region = copies.regions[copies.LevelFor(magnification)]) return &*region;
-    if (std::exchange(copies.isBroken, true)) return nullptr;
-
-    Bitmap bitmap = Decode(sprite);
-    copies.isBroken = false;
-    copies.density = static_cast<float>(bitmap.size.x) / sprite.size.x;
+    if (copies.density == 0) copies.density = sprite.density;
     const std::size_t level = copies.LevelFor(magnification);
-    for (std::size_t i = 0; i < level; ++i) bitmap = Halve(bitmap);
-    return &copies.regions[level].emplace(Place(bitmap));
+    if (const auto& region = copies.regions[level]) return &*region;
+    if (copies.error) {
+        copies.isBroken = true;
+        std::rethrow_exception(std::exchange(copies.error, nullptr));
+    }
+    if (copies.isBroken) return nullptr;
+
+    copies.isBroken = true;
+    if (_reader && copies.density > 0) {
+        if (!copies.isReading[level]) StartReading(sprite, level);
+        copies.isReading[level] = true;
+        copies.isBroken = false;
+        _hasMissed = true;
+        return nullptr;
+    }
+    const std::size_t baked = std::min(level, sprite.copies - 1);
+    Bitmap bitmap = _assets.GetCodecs().DecodePng(ReadCopy(sprite, baked));
+    if (copies.density == 0) copies.density = static_cast<float>(bitmap.size.x) / sprite.size.x;
+    const std::size_t wanted = copies.LevelFor(magnification);
+    copies.isBroken = false;
+    return &copies.regions[wanted].emplace(Place(Shrunk(std::move(bitmap), wanted - baked)));
 }
 
 const Atlas::Glyph& Atlas::FindGlyph(const Font& font, char32_t letter, int pixelSize, int outline) {
@@ -120,10 +152,49 @@ const Atlas::Region& Atlas::Disc(int diameter) {
     return _discs[diameter] = Place(bitmap);
 }
 
-Bitmap Atlas::Decode(const Sprite& sprite) const {
-    const auto bytes = _assets.ReadFile(sprite.address);
-    if (!bytes) throw Error("{} is listed but missing.", sprite.address);
-    return _assets.GetCodecs().DecodePng(*bytes);
+void Atlas::ReadAside() {
+    if (_reader) return;
+    _reader = std::make_unique<PictureReader>(READING_THREADS, WAITING_TEXELS,
+                                              [&codecs = _assets.GetCodecs()] { codecs.EndThread(); });
+}
+
+void Atlas::PlaceRead(std::size_t texelBudget) {
+    _hasMissed = false;
+    if (!_reader) return;
+    for (PictureReader::Done& done : _reader->Take(texelBudget)) Settle(done);
+}
+
+void Atlas::FinishReading() {
+    if (!_reader) return;
+    while (auto done = _reader->TakeNext()) Settle(*done);
+    _hasMissed = false;
+}
+
+void Atlas::Settle(const PictureReader::Done& done) {
+    const auto [sprite, level] = _reading.extract(done.id).mapped();
+    Copies& copies = _sprites[sprite];
+    copies.isReading[level] = false;
+    if (done.error) {
+        copies.error = done.error;
+    } else {
+        copies.regions[level].emplace(Place(done.bitmap));
+    }
+}
+
+std::string Atlas::ReadCopy(const Sprite& sprite, std::size_t level) const {
+    const std::string address = sprite.CopyAddress(level);
+    auto bytes = _assets.ReadFile(address);
+    if (!bytes) throw Error("{} is listed but missing.", address);
+    return std::move(*bytes);
+}
+
+// The file is read here, where the folder is safe to use; the decoding and any halving happen aside.
+void Atlas::StartReading(const Sprite& sprite, std::size_t level) {
+    const std::size_t baked = std::min(level, sprite.copies - 1);
+    const std::uint64_t id = ++_readings;
+    _reader->Add(id, [&codecs = _assets.GetCodecs(), bytes = ReadCopy(sprite, baked),
+                      halvings = level - baked] { return Shrunk(codecs.DecodePng(bytes), halvings); });
+    _reading.emplace(id, std::pair(&sprite, level));
 }
 
 Atlas::Region Atlas::Place(const Bitmap& bitmap) {

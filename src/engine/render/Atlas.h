@@ -1,11 +1,13 @@
 #pragma once
 
 #include <array>
+#include <exception>
 #include <map>
 #include <memory>
 #include <unordered_map>
 
 #include "engine/platform/Codecs.h"
+#include "engine/render/PictureReader.h"
 #include "engine/render/Sprite.h"
 
 namespace Quillmere {
@@ -28,25 +30,40 @@ public:
     ~Atlas();
 
     // A copy of the picture that suits its magnification, in screen pixels per design pixel.
-    // A picture that cannot be read throws once and gives null from then on.
+    // A picture that cannot be read throws once and gives null from then on. One that is being read aside
+    // gives null until it is placed.
     const Region* FindSprite(const Sprite& sprite, float magnification);
     const Glyph& FindGlyph(const Font& font, char32_t letter, int pixelSize, int outline);
     const Region& White();
     // A white disc with a smooth edge, in a square one pixel larger on every side.
     const Region& Disc(int diameter);
 
+    // From now on, a picture that the index measures is decoded on threads of their own when first asked for.
+    void ReadAside();
+    // Places what has been decoded aside, so many texels of it at most, and forgets what was missed before.
+    void PlaceRead(std::size_t texelBudget);
+    // Waits for every picture being read aside, and places them all.
+    void FinishReading();
+    // Whether a picture was asked for since the last PlaceRead that is still being read.
+    bool HasMissed() const { return _hasMissed; }
+
 private:
     struct Page;
     // Each copy is half as wide as the one before: the device has no mipmaps, and shrinks well only by half.
+    // Those that the bake made are read as they are; a smaller one is halved from the smallest of them.
     struct Copies {
         float density = 0;  // texels per design pixel; 0 until the picture has been read
         bool isBroken = false;
+        std::exception_ptr error;  // met while reading aside, and thrown when next asked for
         std::array<std::optional<Region>, 4> regions;
+        std::array<bool, 4> isReading{};
 
         std::size_t LevelFor(float magnification) const;
     };
 
-    Bitmap Decode(const Sprite& sprite) const;
+    std::string ReadCopy(const Sprite& sprite, std::size_t level) const;
+    void StartReading(const Sprite& sprite, std::size_t level);
+    void Settle(const PictureReader::Done& done);
     Region Place(const Bitmap& bitmap);
 
     Graphics& _graphics;
@@ -56,6 +73,10 @@ private:
     std::map<const Font*, std::unordered_map<std::uint64_t, Glyph>> _glyphs;
     std::optional<Region> _white;
     std::map<int, Region> _discs;
+    std::unordered_map<std::uint64_t, std::pair<const Sprite*, std::size_t>> _reading;
+    std::uint64_t _readings = 0;
+    bool _hasMissed = false;
+    std::unique_ptr<PictureReader> _reader;
 };
 
 }  // namespace Quillmere

@@ -3,11 +3,18 @@
 #include "engine/Engine.h"
 
 namespace Quillmere {
+namespace {
+
+// About 6 MiB, which a software device uploads in some 10 ms.
+constexpr std::size_t TEXELS_PLACED_PER_FRAME = std::size_t{3} << 19;
+
+}  // namespace
 
 Renderer::Renderer(Engine& engine)
     : _engine(engine), _atlas(engine.GetPlatform().graphics, engine.Assets()) {}
 
 const DrawList& Renderer::BuildDrawList() {
+    _atlas.PlaceRead(TEXELS_PLACED_PER_FRAME);
     const Affine worldToScreen = _camera ? _camera->ToScreen() : Affine();
     _list.Begin(_engine.GetScreen().size);
     for (const DrawOrder::Entry& entry : _order.Collect(_engine.Scenes())) {
@@ -24,6 +31,13 @@ void Renderer::Draw() {
     Graphics& graphics = _engine.GetPlatform().graphics;
     graphics.Clear(_camera ? _camera->Background() : Color{0, 0, 0});
     _list.Submit(graphics);
+}
+
+void Renderer::DrawWhole() {
+    Draw();
+    if (IsWhole()) return;
+    _atlas.FinishReading();
+    Draw();
 }
 
 }  // namespace Quillmere

@@ -20,6 +20,14 @@ public:
     // Leaves it to the caller to present the frame, or to read it back.
     void Draw();
 
+    // From now on pictures are decoded aside as they are first drawn, and each frame places a bounded share
+    // of them. Until then, a frame waits for each picture that it draws first.
+    void ReadPicturesAside() { _atlas.ReadAside(); }
+    // Whether the last frame built lacked no picture. One that did is better not shown.
+    bool IsWhole() const { return !_atlas.HasMissed(); }
+    // Draws the frame with every picture in it, waiting for those being read aside.
+    void DrawWhole();
+
 private:
     Engine& _engine;
     Atlas _atlas;

@@ -14,8 +14,10 @@ struct IndexEntry {
     glm::vec2 Pivot{0.5f};
     Edges Border;
     float PixelsPerUnit = 256;
+    float Density = 0;
+    int Copies = 1;
 };
-BOOST_DESCRIBE_STRUCT(IndexEntry, (), (Name, Size, Pivot, Border, PixelsPerUnit))
+BOOST_DESCRIBE_STRUCT(IndexEntry, (), (Name, Size, Pivot, Border, PixelsPerUnit, Density, Copies))
 
 struct IndexFile {
     std::vector<IndexEntry> Items;
@@ -31,7 +33,13 @@ struct SpriteIndex {
         const auto file = Json::FromText<IndexFile>(assets.ReadFile(address).value_or("{}"), address);
         for (const IndexEntry& entry : file.Items) {
             const std::string at = Sprite::AddressOf(entry.Name);
-            index->sprites[at] = {at, entry.Size, entry.Pivot, entry.Border, entry.PixelsPerUnit};
+            index->sprites[at] = {at,
+                                  entry.Size,
+                                  entry.Pivot,
+                                  entry.Border,
+                                  entry.PixelsPerUnit,
+                                  entry.Density,
+                                  static_cast<std::size_t>(std::max(entry.Copies, 1))};
         }
         return index;
     }
@@ -41,6 +49,12 @@ struct SpriteIndex {
 
 std::string Sprite::AddressOf(std::string_view name) {
     return fmt::format("Assets/Sprites/{}.png", name);
+}
+
+std::string Sprite::CopyAddress(std::size_t level) const {
+    if (level == 0) return address;
+    const std::string_view stem = std::string_view(address).substr(0, address.rfind('.'));
+    return fmt::format("{}@{}.png", stem, 1 << level);
 }
 
 std::unique_ptr<Sprite> Sprite::Load(AssetStore& assets, const std::string& address) {

@@ -12,10 +12,17 @@ struct Sprite {
     glm::vec2 pivot{0.5f};
     Edges border;  // the rim that nine-slicing does not stretch
     float pixelsPerUnit = 1;
+    // Texels of the full copy per design pixel; 0 where the index does not say, until it is read.
+    float density = 0;
+    // Baked copies, each half as wide as the one before: "UI/Card@2.png", then "UI/Card@4.png".
+    std::size_t copies = 1;
 
     // "UI/Card" is at "Assets/Sprites/UI/Card.png".
     static std::string AddressOf(std::string_view name);
     static std::unique_ptr<Sprite> Load(AssetStore& assets, const std::string& address);
+
+    // Where the copy at that level lies: 0 is the full one.
+    std::string CopyAddress(std::size_t level) const;
 
     // The picture round its pivot, in world units.
     Rect WorldRect() const { return {-pivot * size / pixelsPerUnit, (1.0f - pivot) * size / pixelsPerUnit}; }

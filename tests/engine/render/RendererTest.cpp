@@ -1,3 +1,4 @@
+#include "engine/render/Atlas.h"
 #include "engine/render/Renderer.h"
 #include "support/EngineTest.h"
 
@@ -8,8 +9,14 @@ struct Drawing : EngineTest {
     Drawing() {
         assets.Write("Sprites/index.json", R"({"Items": [
             {"Name": "Dot", "Size": {"x": 4, "y": 4}, "Pivot": {"x": 0, "y": 0}, "PixelsPerUnit": 4},
-            {"Name": "Torn", "Size": {"x": 4, "y": 4}, "PixelsPerUnit": 4}]})");
+            {"Name": "Torn", "Size": {"x": 4, "y": 4}, "PixelsPerUnit": 4},
+            {"Name": "Baked", "Size": {"x": 8, "y": 6}, "Density": 2, "Copies": 2},
+            {"Name": "Leaf", "Size": {"x": 4, "y": 4}, "PixelsPerUnit": 4, "Density": 1},
+            {"Name": "Garbled", "Size": {"x": 4, "y": 4}, "PixelsPerUnit": 4, "Density": 1}]})");
         assets.Write("Sprites/Dot.png", codecs.EncodePng({{4, 4}, std::vector(16, Pixel(255))}));
+        assets.Write("Sprites/Leaf.png", codecs.EncodePng({{4, 4}, std::vector(16, Pixel(255))}));
+        assets.Write("Sprites/Garbled.png", "not a picture");
+        assets.Write("Sprites/Baked@2.png", codecs.EncodePng({{8, 6}, std::vector(48, Pixel(255))}));
     }
 };
 
@@ -36,6 +43,40 @@ TEST_F(Drawing, APictureIsReadOnlyWhenSeenAndAnUnreadableOneFailsOnce) {
     for (int frame = 0; frame < 3; ++frame) engine.GetRenderer().Draw();
     EXPECT_THAT(TakeLogged(LogType::Exception), testing::ElementsAre(testing::HasSubstr("Torn.png")));
     EXPECT_EQ(graphics.calls.at(0).vertices.size(), 4u);
+}
+
+// The full copy of "Baked" is missing, so it is read only when the picture is drawn at its full size.
+TEST_F(Drawing, APictureIsReadFromTheBakedCopyThatItsSizeOnScreenWants) {
+    Atlas atlas(graphics, engine.Assets());
+    const Sprite& baked = engine.Assets().Get<Sprite>("Assets/Sprites/Baked.png");
+    const auto texels = [&](float magnification) {
+        const Atlas::Region* region = atlas.FindSprite(baked, magnification);
+        return glm::round(glm::abs(region->upperRight - region->lowerLeft) * 2048.0f);
+    };
+    EXPECT_EQ(texels(1), glm::vec2(8, 6));
+    EXPECT_EQ(texels(0.9f), glm::vec2(8, 6));
+    // Below the smallest baked copy, it is halved.
+    EXPECT_EQ(texels(0.5f), glm::vec2(4, 3));
+    EXPECT_THAT([&] { atlas.FindSprite(baked, 2); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("Baked.png")));
+}
+
+TEST_F(Drawing, APictureReadAsideIsLeftOutOfFramesUntilPlacedAndAWholeFrameWaitsForIt) {
+    Renderer& renderer = engine.GetRenderer();
+    renderer.ReadPicturesAside();
+    Open("<Camera/><SpriteRenderer sprite='Leaf'/><SpriteRenderer sprite='Garbled' x='1'/>");
+    renderer.Draw();
+    EXPECT_FALSE(renderer.IsWhole());
+    EXPECT_THAT(graphics.calls, testing::IsEmpty());
+
+    renderer.DrawWhole();
+    EXPECT_TRUE(renderer.IsWhole());
+    ASSERT_EQ(graphics.calls.size(), 1u);
+    EXPECT_EQ(graphics.calls[0].vertices.size(), 4u);
+    // What could not be decoded aside fails once, as it would have in the frame.
+    for (int frame = 0; frame < 3; ++frame) renderer.Draw();
+    EXPECT_THAT(TakeLogged(LogType::Exception), testing::ElementsAre(testing::HasSubstr("PNG")));
+    EXPECT_TRUE(renderer.IsWhole());
 }
 
 // Dots keep their spacing along the whole line, round its corners too, and none is drawn twice.

@@ -41,13 +41,20 @@ TEST_F(BakeryTest, DescribesListedAndUnlistedPictures) {
     WriteSvg("UI/More/Not listed", "");
     Bake();
 
-    EXPECT_EQ(ReadFile(_root / "out/Sprites/index.json"),
-              R"({"Items":[{"Name":"UI/A","Size":{"x":40,"y":30},"Pivot":{"x":0.25,"y":0.25},)"
-              R"("Border":{"left":1,"top":2,"right":3,"bottom":4},"PixelsPerUnit":100},)"
-              R"({"Name":"UI/More/Not listed","Size":{"x":8,"y":6},"Pivot":{"x":0.5,"y":0.5},)"
-              R"("Border":{"left":0,"top":0,"right":0,"bottom":0},"PixelsPerUnit":100}]})");
-    const std::string pngSize = ReadFile(_root / "out/Sprites/UI/A.png").value().substr(16, 8);
-    EXPECT_THAT(pngSize, ElementsAre(0, 0, 0, 80, 0, 0, 0, 60));
+    EXPECT_EQ(
+        ReadFile(_root / "out/Sprites/index.json"),
+        R"({"Items":[{"Name":"UI/A","Size":{"x":40,"y":30},"Pivot":{"x":0.25,"y":0.25},)"
+        R"("Border":{"left":1,"top":2,"right":3,"bottom":4},"PixelsPerUnit":100,"Density":2,"Copies":4},)"
+        R"({"Name":"UI/More/Not listed","Size":{"x":8,"y":6},"Pivot":{"x":0.5,"y":0.5},)"
+        R"("Border":{"left":0,"top":0,"right":0,"bottom":0},"PixelsPerUnit":100,"Density":2,"Copies":1}]})");
+    // Each smaller copy is as a halving would leave it, down to one that still has eight pixels a side.
+    const auto pngSize = [&](const char* name) {
+        return ReadFile(_root / "out/Sprites/UI" / name).value().substr(16, 8);
+    };
+    EXPECT_THAT(pngSize("A.png"), ElementsAre(0, 0, 0, 80, 0, 0, 0, 60));
+    EXPECT_THAT(pngSize("A@2.png"), ElementsAre(0, 0, 0, 40, 0, 0, 0, 30));
+    EXPECT_THAT(pngSize("A@8.png"), ElementsAre(0, 0, 0, 10, 0, 0, 0, 8));
+    EXPECT_FALSE(exists(_root / "out/Sprites/UI/More/Not listed@2.png"));
 }
 
 TEST_F(BakeryTest, RendersOnlyWhatAChangeTouches) {
@@ -100,6 +107,7 @@ TEST_F(BakeryTest, ErrorsNameFileAndLine) {
         {"<Picture name='A'/>\n<Picture name='A'/>", "", "catalogue.xml:3: duplicate name \"UI/A\""},
         {"<Picture name='A' recolour='#123=#456'/>", "", "catalogue.xml:2: no #123"},
         {"<Picture name='A' source='sheet.svg#a'/>", "", "A.svg:1: duplicate name"},
+        {"<Picture name='A@2' source='A.svg'/>", "", "catalogue.xml:2: \"@\" marks"},
         {"", "<filter>\n<feDropShadow/></filter>", "A.svg:3: rsvg-convert drops"},
         {"", "<path fill='url(#hony)'/>", "A.svg:2: nothing has the id \"hony\""},
     };

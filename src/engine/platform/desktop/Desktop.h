@@ -8,6 +8,7 @@
 #include "engine/platform/desktop/DiskFolder.h"
 #include "engine/platform/desktop/FileTelemetry.h"
 #include "engine/platform/desktop/InertSocialNetwork.h"
+#include "engine/platform/desktop/Memory.h"
 #include "engine/platform/desktop/Paths.h"
 #include "engine/platform/desktop/SdlAudioDevice.h"
 #include "engine/platform/desktop/SdlCodecs.h"
@@ -22,6 +23,7 @@ class Desktop {
 public:
     Desktop(const std::string& title, const std::filesystem::path& persistentFolder, Log& log)
         : _window(title, true), _storage(persistentFolder), _audio(_assets, log) {
+        ReturnLargeBlocksAtOnce();
         if (const auto icon = _assets.Read("Sprites/AppIcon.png")) _window.SetIcon(_codecs.DecodePng(*icon));
     }
 

@@ -37,9 +37,13 @@ Pixel Unpremultiply(Pixel pixel) {
 }
 
 Bitmap ToBitmap(SDL_Surface& surface) {
-    const auto converted = OwnSdl(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0),
-                                  SDL_FreeSurface, "convert a picture");
-    const std::span<const Pixel> straight = PixelsOf(*converted);
+    // A PNG with alpha is read in this order already; anything else is converted first.
+    SdlPointer<SDL_Surface> converted;
+    if (surface.format->format != SDL_PIXELFORMAT_RGBA32 || surface.pitch != surface.w * 4) {
+        converted = OwnSdl(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface,
+                           "convert a picture");
+    }
+    const std::span<const Pixel> straight = PixelsOf(converted ? *converted : surface);
     Bitmap bitmap{{surface.w, surface.h}, std::vector<Pixel>(straight.size())};
     std::ranges::transform(straight, bitmap.pixels.begin(), Premultiply);
     return bitmap;

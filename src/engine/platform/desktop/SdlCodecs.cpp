@@ -30,6 +30,10 @@ std::string SdlCodecs::EncodePng(const Bitmap& bitmap) const {
     return bytes;
 }
 
+void SdlCodecs::EndThread() const {
+    SDL_TLSCleanup();
+}
+
 std::unique_ptr<Font> SdlCodecs::OpenFont(std::string bytes) const {
     return std::make_unique<SdlFont>(std::move(bytes));
 }

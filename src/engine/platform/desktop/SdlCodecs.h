@@ -10,6 +10,8 @@ public:
     Bitmap DecodePng(std::string_view bytes) const override;
     std::string EncodePng(const Bitmap& bitmap) const override;
     std::unique_ptr<Font> OpenFont(std::string bytes) const override;
+    // SDL keeps a failure's message for each thread, and frees it only for threads that it started.
+    void EndThread() const override;
 };
 
 }  // namespace Quillmere
