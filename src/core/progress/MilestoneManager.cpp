@@ -64,9 +64,7 @@ void MilestoneManager::CheckForLevelUp() {
         if (!level)
             throw ArgumentError("MilestoneManager CheckForLevelUp: currentLevelID not found: {}",
                                 GetLevelIDForLevel(_playerLevel));
-        if (_playerLevel + 1 >= GetCurrentMaxLevel() ||
-            !_inventory.HasAmount(CurrencyType::XP, level->XPToLevelUp))
-            return;
+        if (IsAtLastLevel() || !_inventory.HasAmount(CurrencyType::XP, level->XPToLevelUp)) return;
 
         if (level->XPToLevelUp > 0) _inventory.RemoveAmount(CurrencyType::XP, level->XPToLevelUp);
         // Kept in a local: a listener may pay experience and so raise the level again.

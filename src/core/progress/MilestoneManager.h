@@ -44,6 +44,8 @@ public:
     void CheckForLevelUp();
     // The number of levels, one more than the last.
     int GetCurrentMaxLevel() const;
+    // At the last level, whose target is out of reach on purpose.
+    bool IsAtLastLevel() const { return _playerLevel + 1 >= GetCurrentMaxLevel(); }
     int GetXPTargetForLevel(int level) const;
     static std::string GetLevelIDForLevel(int level);
     static std::string GenerateLevelUpRewardContextID(int index);

@@ -69,9 +69,8 @@ void StatusEntry::RefreshAmount() {
     const int amount = _inventory->GetAmount(_targetItemID);
     const int level = _milestoneManager->PlayerLevel();
     int cap = -1;
-    // The last level's target is out of reach on purpose, and is not worth showing.
-    const bool isLastLevel = level >= _milestoneManager->GetCurrentMaxLevel() - 1;
-    if (_targetItemID == CurrencyType::XP && !isLastLevel)
+    // The last level's target is not worth showing.
+    if (_targetItemID == CurrencyType::XP && !_milestoneManager->IsAtLastLevel())
         cap = _milestoneManager->GetXPTargetForLevel(level);
     std::string text = cap >= 1 ? fmt::format("{0}/{1}", amount, cap) : fmt::format("{0}", amount);
     if (_targetItemID == CurrencyType::Energy) {

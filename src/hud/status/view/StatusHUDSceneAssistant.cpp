@@ -261,12 +261,10 @@ void StatusHUDSceneAssistant::RefreshButtonStates() {
 
 void StatusHUDSceneAssistant::UpdatePowerDisplayBar() {
     const MilestoneManager& milestones = Game().milestoneManager;
-    const int level = milestones.PlayerLevel();
-    const int target = milestones.GetXPTargetForLevel(level);
-    // A level that needs nothing shows as full, and so does the last, whose target is out of reach.
-    const bool isLastLevel = level >= milestones.GetCurrentMaxLevel() - 1;
+    const int target = milestones.GetXPTargetForLevel(milestones.PlayerLevel());
+    // A level that needs nothing shows as full, and so does the last.
     const float fill =
-        target > 0 && !isLastLevel
+        target > 0 && !milestones.IsAtLastLevel()
             ? static_cast<float>(Game().inventory.GetAmount(CurrencyType::XP)) / static_cast<float>(target)
             : 1.0f;
     _xpPowerBar->SetFillAmount(fill);
