@@ -72,10 +72,10 @@ private:
         }
 
         // Research can wait while a ruin waits on nectar alone.
+        const int nectarKept = NectarKept(game);
         const auto leavesKept = [&](const ItemCollection& cost) {
-            const auto nectar = std::ranges::find(cost, "ITEM_NECTAR", &ItemAmount::ItemID);
-            const int spent = nectar == cost.end() ? 0 : nectar->Amount;
-            return spent == 0 || game.inventory.GetAmount("ITEM_NECTAR") - spent >= NectarKept(game);
+            const int spent = NectarIn(cost);
+            return spent == 0 || game.inventory.GetAmount("ITEM_NECTAR") - spent >= nectarKept;
         };
         for (const Station& station : Stations(game)) {
             if (station.group != RecipeManager::RECIPEGROUP_RESEARCH_ID) continue;
@@ -107,6 +107,7 @@ private:
     template <class IsLeft>
     static std::optional<Plan> ChooseGift(const GlobalLogicInstaller& game, const IsLeft& isLeft) {
         const int nectar = game.inventory.GetAmount("ITEM_NECTAR");
+        const int nectarLeft = std::max(GIFT_NECTAR_SPARE, NectarKept(game));
         // Petals kept for four kites stay petals.
         const std::vector<ItemAmount> needs = Needs(game);
         const auto isSpare = [&](const ItemAmount& part) {
@@ -122,11 +123,9 @@ private:
                 const auto recipes = game.recipeManager.GetDiscoveredRecipesForRecipeGroup(station.group);
                 for (const std::string& recipe : recipes.value_or(std::vector<std::string>{})) {
                     const RecipeData& data = game.dataStore.RecipeData().Get(recipe);
-                    const auto nectarCost = std::ranges::find(data.Cost, "ITEM_NECTAR", &ItemAmount::ItemID);
-                    const int spent = nectarCost == data.Cost.end() ? 0 : nectarCost->Amount;
                     if (!Likes(game, *forestFriend, data.ResultID) || game.inventory.HasAny(data.ResultID))
                         continue;
-                    if (nectar - spent < std::max(GIFT_NECTAR_SPARE, NectarKept(game))) continue;
+                    if (nectar - NectarIn(data.Cost) < nectarLeft) continue;
                     // A part that is not held is made first, of what is spare: the candle of a lantern.
                     std::optional<Plan> plan = Plan{recipe, station, true};
                     for (const ItemAmount& part : data.Cost) {

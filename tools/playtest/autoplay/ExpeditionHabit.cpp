@@ -112,6 +112,7 @@ private:
         // The sites in turn: one that brings what is wanted first (clay for a pot of ink that a story asks
         // for), and of the rest the one sent least.
         const std::vector<ItemAmount> wants = Needs(game);
+        const int nectarKept = NectarKept(game);
         std::optional<std::string> chosen;
         std::pair<bool, int> best;
         for (const auto& [id, site] : game.expeditionManager.ExpeditionSites()) {
@@ -120,10 +121,8 @@ private:
                 return Missing(game, wants, reward.ItemID) > 0;
             });
             // While a ruin waits on nectar alone, a site that brings nothing wanted is not paid for.
-            const auto nectar = std::ranges::find(site->CostItems(), "ITEM_NECTAR", &ItemAmount::ItemID);
-            const int spent = nectar == site->CostItems().end() ? 0 : nectar->Amount;
-            if (!bringsWanted && spent > 0 &&
-                game.inventory.GetAmount("ITEM_NECTAR") - spent < NectarKept(game))
+            const int spent = NectarIn(site->CostItems());
+            if (!bringsWanted && spent > 0 && game.inventory.GetAmount("ITEM_NECTAR") - spent < nectarKept)
                 continue;
             const auto sent = _sent.find(id);
             const std::pair<bool, int> rank{!bringsWanted, sent == _sent.end() ? 0 : sent->second};

@@ -122,6 +122,7 @@ private:
             wanted, [&](const std::string& bush) { return game.inventory.GetAmount(bush) > 0; });
         const bool hasRoom = FreeCells(game, _openGround) > SeedsHeld(game);
         if (!hasRoom && !(wantsOne && !wanted.empty())) return std::nullopt;
+        const int nectarLeft = std::max(NECTAR_SPARE, NectarKept(game));
         std::optional<std::string> cheapest;
         int cheapestNectar = 0;
         for (const FlowerData& flower : game.dataStore.FlowerData().Items()) {
@@ -141,9 +142,8 @@ private:
                 std::ranges::count_if(game.gardenManager.AllFlowers(),
                                       [&](const auto& entry) { return entry.second->ItemID() == flower.ID; });
             if (planted + game.inventory.GetAmount(flower.ID) >= MOST_OF_A_BUSH) continue;
-            const auto nectar = std::ranges::find(flower.PurchaseCost, NECTAR, &ItemAmount::ItemID);
-            const int spent = nectar == flower.PurchaseCost.end() ? 0 : nectar->Amount;
-            if (game.inventory.GetAmount(NECTAR) - spent < std::max(NECTAR_SPARE, NectarKept(game))) continue;
+            const int spent = NectarIn(flower.PurchaseCost);
+            if (game.inventory.GetAmount(NECTAR) - spent < nectarLeft) continue;
             if (!cheapest || spent < cheapestNectar) {
                 cheapest = flower.ID;
                 cheapestNectar = spent;

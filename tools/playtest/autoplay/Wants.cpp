@@ -86,20 +86,19 @@ int Spare(const GlobalLogicInstaller& game, const std::vector<ItemAmount>& needs
     return game.inventory.GetAmount(itemID) - (need == needs.end() ? 0 : need->Amount);
 }
 
+int NectarIn(const ItemCollection& cost) {
+    const auto nectar = std::ranges::find(cost, "ITEM_NECTAR", &ItemAmount::ItemID);
+    return nectar == cost.end() ? 0 : nectar->Amount;
+}
+
 int NectarKept(const GlobalLogicInstaller& game) {
     int kept = 0;
     for (const std::string& building : game.overworldManager.GetDiscoveredUnbuiltBuildings()) {
         const ItemCollection& cost = game.dataStore.OverworldBuildingData().Get(building).RebuildCost;
-        int nectar = 0;
-        bool isRestHeld = true;
-        for (const ItemAmount& part : cost) {
-            if (part.ItemID == "ITEM_NECTAR") {
-                nectar = part.Amount;
-            } else if (!game.inventory.HasAmount(part)) {
-                isRestHeld = false;
-            }
-        }
-        if (isRestHeld) kept = std::max(kept, nectar);
+        const bool isRestHeld = std::ranges::all_of(cost, [&](const ItemAmount& part) {
+            return part.ItemID == "ITEM_NECTAR" || game.inventory.HasAmount(part);
+        });
+        if (isRestHeld) kept = std::max(kept, NectarIn(cost));
     }
     return kept;
 }

@@ -20,6 +20,8 @@ int Missing(const GlobalLogicInstaller& game, const std::vector<ItemAmount>& wan
 std::vector<ItemAmount> Needs(const GlobalLogicInstaller& game);
 // How many are held beyond what the needs keep; below 0 when short.
 int Spare(const GlobalLogicInstaller& game, const std::vector<ItemAmount>& needs, std::string_view itemID);
+// The nectar that a cost takes.
+int NectarIn(const ItemCollection& cost);
 // The nectar kept for a ruin whose rebuilding waits on nectar alone: gifts and bushes are paid from the rest.
 int NectarKept(const GlobalLogicInstaller& game);
 // The bushes on sale whose harvest the needs are short of.
