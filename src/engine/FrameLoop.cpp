@@ -22,26 +22,16 @@ FrameLoop::FrameLoop(Engine& engine, Window& window)
 }
 
 bool FrameLoop::Step() {
-    if (_engine.IsPaused()) {
-        TakeEvents(MINIMIZED_NAP);
-    } else if (_isWaitingForPictures) {
-        TakeEvents(PICTURE_NAP);
-    } else {
-        WaitForNextFrame();
-    }
+    _engine.IsPaused() ? TakeEvents(MINIMIZED_NAP) : WaitForNextFrame();
     if (_engine.IsPaused()) return !_isClosed;
 
+    const auto now = _clock.Uptime();
+    _engine.SetScreen(_window.CurrentScreen());
+    _engine.RunFrame(static_cast<float>(TotalSeconds(now - std::exchange(_lastFrame, now))));
     // A frame that lacks pictures is drawn again as they come, and shown once whole; the game waits for it,
     // as it would for one long frame, while the window goes on answering.
-    Renderer& renderer = _engine.GetRenderer();
-    if (!_isWaitingForPictures) {
-        const auto now = _clock.Uptime();
-        _engine.SetScreen(_window.CurrentScreen());
-        _engine.RunFrame(static_cast<float>(TotalSeconds(now - std::exchange(_lastFrame, now))));
-    }
-    renderer.Draw();
-    _isWaitingForPictures = !renderer.IsWhole();
-    if (!_isWaitingForPictures) _engine.GetPlatform().graphics.Present();
+    _engine.GetRenderer().DrawUntilWhole([this] { TakeEvents(PICTURE_NAP); });
+    _engine.GetPlatform().graphics.Present();
     return true;
 }
 

@@ -23,7 +23,6 @@ private:
     const Clock& _clock;
     std::chrono::nanoseconds _lastFrame;
     bool _isClosed = false;
-    bool _isWaitingForPictures = false;
 };
 
 }  // namespace Quillmere

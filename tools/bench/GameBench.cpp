@@ -42,12 +42,7 @@ bool TakesTaps(const GlobalLogicInstaller& services) {
 // presented, and done. So a frame's time is how long the screen held the one before.
 void DrawnFrame(Engine& engine, const std::function<void()>& frame) {
     frame();
-    Renderer& renderer = engine.GetRenderer();
-    renderer.Draw();
-    while (!renderer.IsWhole()) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        renderer.Draw();
-    }
+    engine.GetRenderer().DrawUntilWhole([] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); });
     engine.GetPlatform().graphics.Present();
     BareSdl::FinishDrawing();
 }
@@ -144,8 +139,8 @@ std::vector<double> LaunchToGarden(const std::filesystem::path& save) {
     Engine engine(desktop.GetPlatform(), log);
     Game game(engine);
     FrameLoop loop(engine, desktop.GetWindow());
-    // And its first whole frame shown.
-    for (int frame = 0; !TakesTaps(game.Services()) || !engine.GetRenderer().IsWhole(); ++frame) {
+    // A step shows its frame only once whole, so the last step's frame is the garden's first, whole.
+    for (int frame = 0; !TakesTaps(game.Services()); ++frame) {
         if (frame == 1200) throw Error("The garden did not open to taps in 1200 frames.");
         loop.Step();
     }

@@ -33,6 +33,14 @@ void Renderer::Draw() {
     _list.Submit(graphics);
 }
 
+void Renderer::DrawUntilWhole(const std::function<void()>& nap) {
+    Draw();
+    while (!IsWhole()) {
+        nap();
+        Draw();
+    }
+}
+
 void Renderer::DrawWhole() {
     Draw();
     if (IsWhole()) return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/DrawOrder.h"
@@ -27,6 +29,9 @@ public:
     bool IsWhole() const { return !_atlas.HasMissed(); }
     // Draws the frame with every picture in it, waiting for those being read aside.
     void DrawWhole();
+    // Draws the frame again after each nap until no picture is missing, placing what has been read meanwhile
+    // a share at a time, as a frame would.
+    void DrawUntilWhole(const std::function<void()>& nap);
 
 private:
     Engine& _engine;

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "engine/render/Atlas.h"
 #include "engine/render/Renderer.h"
 #include "support/EngineTest.h"
@@ -77,6 +79,22 @@ TEST_F(Drawing, APictureReadAsideIsLeftOutOfFramesUntilPlacedAndAWholeFrameWaits
     for (int frame = 0; frame < 3; ++frame) renderer.Draw();
     EXPECT_THAT(TakeLogged(LogType::Exception), testing::ElementsAre(testing::HasSubstr("PNG")));
     EXPECT_TRUE(renderer.IsWhole());
+}
+
+// As the window draws it: again after each nap, until the picture being read is in.
+TEST_F(Drawing, AFrameDrawnUntilWholeNapsUntilItsPictureIsPlaced) {
+    Renderer& renderer = engine.GetRenderer();
+    renderer.ReadPicturesAside();
+    Open("<Camera/><SpriteRenderer sprite='Leaf'/>");
+    int naps = 0;
+    renderer.DrawUntilWhole([&] {
+        ++naps;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    });
+    EXPECT_GE(naps, 1);
+    EXPECT_TRUE(renderer.IsWhole());
+    ASSERT_FALSE(graphics.calls.empty());
+    EXPECT_EQ(graphics.calls.back().vertices.size(), 4u);
 }
 
 // Dots keep their spacing along the whole line, round its corners too, and none is drawn twice.
