@@ -11,6 +11,7 @@
 #include "bake/Catalogue.h"
 #include "bake/ContactSheet.h"
 #include "engine/base/Error.h"
+#include "engine/render/Sprite.h"
 
 namespace Quillmere::Bake {
 namespace {
@@ -82,7 +83,7 @@ std::vector<std::string> Bakery::BakePictures() {
     std::vector<std::string> due;
     for (const auto& [name, picture] : catalogue.Pictures()) {
         for (std::size_t level = 0; level < picture.copies.size(); ++level) {
-            const std::string copy = CopyOf(name, level);
+            const std::string copy = Sprite::CopyName(name, level);
             const std::string& svg = picture.copies[level];
             _wanted.insert(PngOf(copy));
             if (exists(PngOf(copy)) && ReadFile(SvgOf(copy)) == svg) continue;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <fmt/format.h>
-
 #include <set>
 
 #include "bake/Files.h"
@@ -30,11 +28,6 @@ private:
     std::vector<std::string> BakePictures();
     void RenderAll(const std::vector<std::string>& copies) const;
     void Copy(const Path& from, const Path& to);
-    // The full copy is "UI/Card", the next "UI/Card@2", then "UI/Card@4": one pixel for so many of the full
-    // one.
-    static std::string CopyOf(const std::string& name, std::size_t level) {
-        return level == 0 ? name : fmt::format("{}@{}", name, 1 << level);
-    }
     Path PngOf(const std::string& copy) const { return _paths.output / "Sprites" / (copy + ".png"); }
     Path SvgOf(const std::string& copy) const { return _paths.cache / (copy + ".svg"); }
 

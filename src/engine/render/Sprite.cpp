@@ -51,10 +51,14 @@ std::string Sprite::AddressOf(std::string_view name) {
     return fmt::format("Assets/Sprites/{}.png", name);
 }
 
+std::string Sprite::CopyName(std::string_view name, std::size_t level) {
+    return level == 0 ? std::string(name) : fmt::format("{}@{}", name, 1 << level);
+}
+
 std::string Sprite::CopyAddress(std::size_t level) const {
     if (level == 0) return address;
     const std::string_view stem = std::string_view(address).substr(0, address.rfind('.'));
-    return fmt::format("{}@{}.png", stem, 1 << level);
+    return CopyName(stem, level) + ".png";
 }
 
 std::unique_ptr<Sprite> Sprite::Load(AssetStore& assets, const std::string& address) {

@@ -21,7 +21,9 @@ struct Sprite {
     static std::string AddressOf(std::string_view name);
     static std::unique_ptr<Sprite> Load(AssetStore& assets, const std::string& address);
 
-    // Where the copy at that level lies: 0 is the full one.
+    // The copy at that level: 0 is the full one, "UI/Card"; then "UI/Card@2", one pixel for two of it.
+    static std::string CopyName(std::string_view name, std::size_t level);
+    // Where the copy at that level lies.
     std::string CopyAddress(std::size_t level) const;
 
     // The picture round its pivot, in world units.
