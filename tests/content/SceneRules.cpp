@@ -537,6 +537,157 @@ void CheckDialogPictures(const Content& content) {
     }
 }
 
+// Text is read at 26 pixels of the 1080 high layout or more, and a label shrinks no further than that.
+constexpr double SMALLEST_TEXT = 26;
+constexpr double ROUNDING = 0.25;  // what a size's rounding on the way to the screen may take off
+constexpr double LAYOUT_HEIGHT = 1080;
+// A cutscene's stage is 1024 units wide, spread over the layout's 1920 or more.
+constexpr double STAGE_UNIT = 1920.0 / 1024;
+// The templates that stand in a world or on the stage, and the view that they are read under: "" is the
+// view that a scene without one of its own opens with.
+const std::map<std::string, std::string, std::less<>> WORLD_TEMPLATES = {
+    {"ExpeditionMarker", ""},
+    {"UndiscoveredLocation", ""},
+    {"GeneratorTimerText", "hiveCamera"},
+    {"MergeFailed", "hiveCamera"},
+    {"MergeFailedHelpText", "hiveCamera"},
+    {"PlantTimerText", "gardenCamera"},
+    {"InWorldProgressLabel", "gardenCamera"},
+    {"CutsceneCharacter", "stage"},
+    {"CutsceneFullCharacter", "stage"}};
+
+// The size that a text's letters may come to, in its own units: its font size, or what it may shrink to.
+struct FontSizes {
+    double size = 0;
+    std::optional<double> smallest;
+
+    void Apply(const Element& element) {
+        size = ParseNumber<double>(Text(element, "fontSize")).value_or(size);
+        if (const auto least = ParseNumber<double>(Text(element, "minFontSize"))) smallest = least;
+    }
+    double Least() const { return std::min(size, smallest.value_or(size)); }
+};
+
+// Every text's and button label's smallest size, scaled as its file scales it, in pixels of the layout.
+class TextSizes {
+public:
+    explicit TextSizes(const Content& content) : _content(content), _core(content, CORE_SCENE_NAME) {
+        if (const auto* file = content.Assets().Find<TextAsset>("Assets/Config/Theme.xml")) {
+            _theme = Element::Parse(file->text, "Theme.xml", "Theme");
+            for (const Element& style : _theme->children) {
+                if (style.tag == "Style") _styles[std::string(Text(style, "for"))] = &style;
+            }
+        }
+        const Element* camera = _core.WithTag("Camera");
+        _halfHeight = camera ? Number(*camera, "orthographicSize", 1) : 1;
+    }
+
+    void Check() {
+        for (const auto& [name, style] : _styles) {
+            if (!name.starts_with("Text")) continue;
+            FontSizes sizes{.size = SMALLEST_TEXT};
+            sizes.Apply(*style);
+            if (sizes.Least() < SMALLEST_TEXT)
+                _content.Report(fmt::format("Theme.xml: {}: its text may come to {}, below {}", name,
+                                            sizes.Least(), SMALLEST_TEXT));
+        }
+        for (const char* folder : {"Scenes", "Templates"}) {
+            for (const std::string& address : _content.Assets().List(fmt::format("Assets/{}", folder))) {
+                const std::string_view name = std::string_view(address).substr(address.rfind('/') + 1);
+                if (!name.ends_with(".xml")) continue;
+                const std::string stem(name.substr(0, name.size() - 4));
+                const std::string_view inside = std::string_view(address).substr(7);  // after "Assets/"
+                const SceneFile file(_content,
+                                     std::string(inside.substr(inside.find('/') + 1,
+                                                               inside.rfind('.') - inside.find('/') - 1)),
+                                     folder);
+                if (!file.Exists()) continue;
+                // A world's template is read in the world's units from its sorting group on; the stage's
+                // throughout.
+                const auto world = WORLD_TEMPLATES.find(stem);
+                const bool isListed = world != WORLD_TEMPLATES.end();
+                const std::optional<double> worldUnit = isListed ? Unit(world->second) : std::nullopt;
+                const bool onStage = isListed && world->second == "stage";
+                Walk(file, file.Root(), 1,
+                     isListed && !onStage ? std::nullopt
+                     : onStage            ? worldUnit
+                                          : 1.0,
+                     worldUnit, false);
+            }
+        }
+    }
+
+private:
+    // Pixels of the layout to one unit of a world under that view, or of the stage.
+    std::optional<double> Unit(const std::string& view) const {
+        if (view == "stage") return STAGE_UNIT;
+        const Element* controller = _core.WithTag("CameraController");
+        const std::string field = view.empty() ? "defaultZoom" : fmt::format("{}Zoom", view);
+        if (!controller || !controller->Find(field)) {
+            _core.Report("CameraController", "{}: must be written, for the size of the world's texts", field);
+            return std::nullopt;
+        }
+        return LAYOUT_HEIGHT / (2 * _halfHeight * Number(*controller, field));
+    }
+
+    FontSizes StyledSizes(std::string_view kind, std::string_view styles) const {
+        FontSizes sizes{.size = 32};
+        const auto apply = [&](const std::string& name, const auto& self) -> void {
+            const auto found = _styles.find(name);
+            if (found == _styles.end()) return;
+            if (const Attribute* base = found->second->Find("base"))
+                self(fmt::format("{}.{}", kind, base->value), self);
+            sizes.Apply(*found->second);
+        };
+        apply(std::string(kind), apply);
+        for (const std::string_view style : Words(styles)) apply(fmt::format("{}.{}", kind, style), apply);
+        return sizes;
+    }
+
+    // `unit` is the layout's pixels to one of this element's units, while that is known: under a canvas, or
+    // once a world's sorting group is reached under a known view.
+    void Walk(const SceneFile& file, const Element& element, double scale, std::optional<double> unit,
+              std::optional<double> worldUnit, bool inWorld) const {
+        if (element.Find("scale")) {
+            // One number scales both ways; of two, the second is the letters' height.
+            const auto numbers = Words(Text(element, "scale"));
+            scale *= ParseNumber<double>(numbers.back()).value_or(1);
+        }
+        if (element.tag == "Canvas") std::tie(scale, unit, inWorld) = std::tuple(1.0, 1.0, false);
+        if (element.tag == "SortingGroup") std::tie(unit, inWorld) = std::pair(worldUnit, true);
+
+        FontSizes sizes;
+        if (element.tag == "Text") {
+            sizes = StyledSizes("Text", Text(element, "style"));
+            sizes.Apply(element);
+        } else if (element.tag == "Button") {
+            // Its label shrinks, but only where the button's size is given rather than fitted to it.
+            sizes = StyledSizes("Button", Text(element, "style"));
+            sizes.Apply(element);
+            if (element.Find("size") || element.Find("width"))
+                sizes.smallest = std::min(sizes.Least(), SMALLEST_TEXT);
+            if (!element.Find("text") && !element.Find("textId")) sizes.size = 0;
+        }
+        if (!unit && inWorld && sizes.size > 0 && !WORLD_TEMPLATES.contains(file.Name()))
+            file.Report(Text(element, "id", element.tag),
+                        "stands in a world, but under no view that the check of text sizes knows");
+        if (unit && sizes.size > 0) {
+            const double shown = sizes.Least() * scale * *unit;
+            if (shown + ROUNDING < SMALLEST_TEXT)
+                file.Report(Text(element, "id", Text(element, "name", element.tag)),
+                            "its text may come to {:.1f} pixels of a 1080 high screen, below {}", shown,
+                            SMALLEST_TEXT);
+        }
+        for (const Element& child : element.children) Walk(file, child, scale, unit, worldUnit, inWorld);
+    }
+
+    const Content& _content;
+    SceneFile _core;
+    std::optional<Element> _theme;
+    std::map<std::string, const Element*, std::less<>> _styles;
+    double _halfHeight = 1;
+};
+
 }  // namespace
 
 void CheckScenes(const Content& content) {
@@ -545,6 +696,7 @@ void CheckScenes(const Content& content) {
     CheckCanvasOrder(content);
     CheckCoreScene(content);
     CheckDialogPictures(content);
+    TextSizes(content).Check();
 }
 
 }  // namespace Quillmere::ContentCheck

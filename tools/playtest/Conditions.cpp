@@ -82,6 +82,24 @@ Condition TableHolds(Command& command, Playthrough& play) {
     };
 }
 
+// Text is read at 26 pixels of a 1080 high screen or more, and a label shrinks no further than that.
+constexpr float SMALLEST_TEXT = 26;
+// What a size's rounding on the way to the screen may take off.
+constexpr float ROUNDING = 0.25f;
+
+// Every text on the screen, at the size it is shown at, under the world's camera or on a canvas.
+Condition AllReadable(Playthrough& play) {
+    return [&play] {
+        Answer small = Answer::array();
+        const Sight sight(play);
+        for (const Sight::Label& label : sight.Labels()) {
+            if (label.designSize + ROUNDING < SMALLEST_TEXT)
+                small.push_back(fmt::format("{} ({:.1f})", label.text, label.designSize));
+        }
+        return Verdict{small.empty(), small};
+    };
+}
+
 }  // namespace
 
 Condition ParseCondition(Command& command, Playthrough& play) {
@@ -89,6 +107,7 @@ Condition ParseCondition(Command& command, Playthrough& play) {
     if (kind == "text")
         return AnyContains(command.Text(),
                            [&] { return TextsOf(Sight(play).Labels(), &Sight::Label::text); });
+    if (kind == "readable") return AllReadable(play);
     if (kind == "scene") return AnyEquals(command.Text(), [&] { return ScenesOf(Sight(play)); });
     if (kind == "item")
         return HoldsItem(command,

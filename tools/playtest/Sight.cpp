@@ -52,11 +52,16 @@ Sight::Sight(Playthrough& play) : _play(play), _engine(play.GetEngine()) {
         if (entry.clip && !entry.clip->Overlaps(bounds)) continue;
         if (entry.clip) bounds = bounds.Intersection(*entry.clip);
         const glm::vec2 point = entry.key.isOnScreen ? bounds.Centre() : FromWorld(bounds.Centre());
+        // The em stands upright from the text's centre; in the world the camera scales it to the screen.
+        const glm::vec2 centre = node.WorldRect().Centre();
+        const glm::vec2 em = centre + node.ToWorld().Vector({0, text->ShownFontSize()});
+        const float pixels = entry.key.isOnScreen ? glm::distance(centre, em)
+                                                  : glm::distance(FromWorld(centre), FromWorld(em));
 
         const bool isDrawn =
             text->GetColor().a * node.WorldOpacity() > 0 && node.ToWorld().Determinant() != 0;
         if (isDrawn && _engine.GetScreen().Bounds().Contains(point))
-            _labels.push_back({text->PlainText(), point, &node});
+            _labels.push_back({text->PlainText(), point, &node, pixels / DesignScale()});
     }
     std::ranges::reverse(_labels);
 }
@@ -178,6 +183,11 @@ glm::vec2 Sight::PointOf(const Node& node) const {
     const auto* collider = node.Get<Collider>();
     const glm::vec2 centre = (collider ? collider->WorldBounds() : node.WorldRect()).Centre();
     return node.FindAbove<Canvas>() ? centre : FromWorld(centre);
+}
+
+float Sight::DesignScale() const {
+    const glm::vec2 screen = _engine.GetScreen().size;
+    return std::min(screen.x / Canvas::DESIGN_SIZE.x, screen.y / Canvas::DESIGN_SIZE.y);
 }
 
 glm::vec2 Sight::FromWorld(glm::vec2 point) const {

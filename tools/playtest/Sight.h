@@ -12,6 +12,8 @@ public:
         std::string text;
         glm::vec2 point;
         const Node* node;
+        // The height of its letters' em in pixels of the 1920 x 1080 layout, on the screen or in the world.
+        float designSize;
     };
     struct Target {
         std::string target;
@@ -41,6 +43,8 @@ private:
     std::optional<glm::vec2> FindCell(glm::ivec2 cell) const;
     glm::vec2 PointOf(const Node& node) const;
     glm::vec2 FromWorld(glm::vec2 point) const;
+    // Screen pixels to one of the layout's, as the canvases scale it.
+    float DesignScale() const;
     std::string NameOf(const Node& node) const;
 
     Playthrough& _play;

@@ -20,6 +20,10 @@ void Text::SetText(std::string text) {
     _setting.reset();
 }
 
+float Text::ShownFontSize() const {
+    return _setting ? _setting->fontSize : FittingFontSize(GetNode().LocalRect().Size());
+}
+
 float Text::ContentWidth() {
     return Extent(Wrap(ENDLESS, _fontSize), _fontSize).x;
 }

@@ -28,6 +28,9 @@ public:
     // None shows them all, as setting another text does.
     void SetVisibleCharacters(std::optional<int> count) { _visibleCharacters = count; }
 
+    // The size that its letters are set at in its node's units, once shrunk to fit its rectangle.
+    float ShownFontSize() const;
+
     float ContentWidth() override;
     float ContentHeight(float width) override;
     void Draw(DrawList& list) override;

@@ -70,7 +70,7 @@ void ItemPortraitDisplay::SetImageOffSet(float xOffset) {
 }
 
 void ItemPortraitDisplay::SetTextColour() {
-    const Color colour = _inventory->HasAmount(_itemID, _itemAmount) ? Color{0, 0, 0, 1} : Color{1, 0, 0, 1};
+    const Color colour = _inventory->HasAmount(_itemID, _itemAmount) ? _enoughColour : _shortColour;
     _amountText->SetColor(colour);
     _amountWithQuantityText->SetColor(colour);
 }
@@ -105,6 +105,8 @@ void ItemPortraitDisplay::ReadFields(Fields& fields) {
     fields.Read("iconRoom", _iconRoom);
     fields.ReadPositive("iconScaleOverCount", _iconScaleOverCount);
     fields.Read("iconRiseOverCount", _iconRiseOverCount);
+    fields.Read("enoughColour", _enoughColour);
+    fields.Read("shortColour", _shortColour);
 }
 
 void ItemPortraitDisplay::OnCreate() {

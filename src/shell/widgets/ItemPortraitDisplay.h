@@ -101,6 +101,9 @@ private:
     Handle<Node> _iconRoom;
     float _iconScaleOverCount = 1;
     float _iconRiseOverCount = 0;  // local units
+    // A count's figures, where what is held covers what is asked, and where it falls short.
+    Color _enoughColour{0, 0, 0, 1};
+    Color _shortColour{1, 0, 0, 1};
 
     Handle<GuideTooltip> _guideTooltip;  // the last one opened from here
     bool _mergeTableEnabled = false;

@@ -172,8 +172,11 @@ TEST_F(CraftingPanelsTest, TwoTapsOnBuyInOneFramePayOnce) {
     Hold({{"ITEM_JAR", 1}});
     Services().sceneLoader.AddSceneAsync(PurchaseMenu::SCENE_NAME);
     RunFrames(3);
+    // With nothing to buy, the menu says what brings something, and only then.
+    EXPECT_TRUE(NodeNamed("EmptyHint").IsActive());
     Shown<PurchaseMenu>().SetPuchaseMenuItemList({{"ITEM_BUN", {{"ITEM_JAR", 1}}}});
     RunFrames(2);
+    EXPECT_FALSE(NodeNamed("EmptyHint").IsActive());
     TakeAnalytics();
 
     PurchaseMenuCell& cell = Shown<PurchaseMenuCell>();

@@ -1,3 +1,5 @@
+#include "engine/base/Strings.h"
+#include "engine/scene/Element.h"
 #include "hive/bundles/view/ItemBundleUI.h"
 #include "hive/bundles/view/ItemGenerator.h"
 #include "hive/merge/view/MergeTableClearAbilityIcon.h"
@@ -98,6 +100,26 @@ TEST_F(MergeTableViewTest, TheDraggedItemIsUnderTheFingerInTheFrameItMoved) {
     const auto* item = View().ItemViewAt({0, 0});
     ASSERT_NE(item, nullptr);
     EXPECT_LT(glm::distance(WorldToScreen(item->ItemSprite().GetNode().Position()), point), 0.5f);
+}
+
+// The picture's size comes from its template: about a whole cell, where it once rested at a size of its own.
+TEST_F(MergeTableViewTest, AnItemRestsAtTheSizeThatItsTemplateGivesIt) {
+    const auto* file = engine.Assets().Find<TextAsset>("Assets/Templates/MergeTableItemView.xml");
+    ASSERT_NE(file, nullptr);
+    const Element root = Element::Parse(file->text, "MergeTableItemView.xml", "Template");
+    const Element* sprite = nullptr;
+    for (const Element& child : root.children.front().children) {
+        if (child.tag == "SpriteRenderer") sprite = &child;
+    }
+    ASSERT_NE(sprite, nullptr);
+    const float scale = ParseNumber<float>(sprite->Find("scale")->value).value();
+    ASSERT_GT(scale, 1);
+
+    Put({0, 0}, "ITEM_JAR");
+    RunFrames(30);
+    const auto* item = View().ItemViewAt({0, 0});
+    ASSERT_NE(item, nullptr);
+    EXPECT_FLOAT_EQ(item->ItemSprite().GetNode().Scale().y, scale);
 }
 
 // What the release does is decided on the table as it is then: the bun that arrived meanwhile is pushed aside

@@ -54,7 +54,9 @@ TEST_F(PortraitsAndBars, APortraitCountsWhatIsHeldAndHintsOnlyAtWhatIsMissing) {
     EXPECT_TRUE(Shows(nectar, "AmountOwned"));
     EXPECT_EQ(nectar.GetNode().FindNode("AmountOwnedText")->Get<Text>()->GetText(), "3/5");
     nectar.SetTextColour();
-    EXPECT_EQ(nectar.GetNode().FindNode("AmountOwnedText")->Get<Text>()->GetColor(), (Color{1, 0, 0, 1}));
+    // In the danger colour of the cards, on the count's own plate.
+    EXPECT_EQ(nectar.GetNode().FindNode("AmountOwnedText")->Get<Text>()->GetColor(),
+              Color::FromHex("#ea5a3c"));
     EXPECT_TRUE(Hints(nectar));
 
     Services().inventory.AddAmount("ITEM_NECTAR", 2);

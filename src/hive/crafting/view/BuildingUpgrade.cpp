@@ -50,8 +50,9 @@ void BuildingUpgrade::Fill() {
     }
     const ItemAmount& cost = _upgrade->CostForUpgrade;
     _portraitContainer->DestroyAllChildren();
-    ItemPortraitDisplay& portrait = _itemPortraitFactory->Create(
-        cost, glm::vec2(0.6f, 0.6f), ItemPortraitAmountStyle::AmountOwnedOverAmount, true);
+    // The button counts what is held beside its title, so the icon takes its whole place.
+    ItemPortraitDisplay& portrait =
+        _itemPortraitFactory->Create(cost, glm::vec2(0.6f, 0.6f), ItemPortraitAmountStyle::None, true);
     portrait.GetNode().SetParent(*_portraitContainer);
     portrait.GetNode().SetAnchoredPosition({0, 0});
     _titleText->SetText(_dataStore->GetBasicDataDetailsForID(_upgrade->RecipeGroupUpgradeToken).Name);

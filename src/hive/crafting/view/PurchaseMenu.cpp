@@ -21,6 +21,7 @@ void PurchaseMenu::ReadFields(Fields& fields) {
     fields.Require("titleText", _titleText);
     fields.Require("subtitleText", _subtitleText);
     fields.Require("scrollContent", _scrollContent);
+    fields.Require("emptyHint", _emptyHint);
     fields.Offer("Close", this, &PurchaseMenu::Close);
 }
 
@@ -55,6 +56,7 @@ void PurchaseMenu::Build() {
     _scrollContent->DestroyAllChildren<PurchaseMenuCell>();
     for (const PuchaseMenuItem& offer : _offers)
         _cellFactory->Create(offer).GetNode().SetParent(*_scrollContent);
+    _emptyHint->SetActive(_offers.empty());
 }
 
 void PurchaseMenu::Close() {

@@ -11,7 +11,8 @@ class Inventory;
 class PlaceholderUISceneAssistant;
 class SceneLoader;
 
-// A list of things to buy with other things, given by whoever opens it.
+// A list of things to buy with other things, given by whoever opens it. While it has none, its hint says why
+// and what brings some.
 class PurchaseMenu final : public Component {
 public:
     static constexpr const char* SCENE_NAME = "PurchaseMenu";
@@ -40,6 +41,7 @@ private:
     Handle<Text> _titleText;
     Handle<Text> _subtitleText;
     Handle<Node> _scrollContent;
+    Handle<Node> _emptyHint;  // what brings something to buy, while there is nothing
     std::vector<PuchaseMenuItem> _offers;
     bool _needsRebuild = false;
 };

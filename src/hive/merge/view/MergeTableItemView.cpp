@@ -31,11 +31,12 @@ void MergeTableItemView::ReadFields(Fields& fields) {
     fields.Require("spriteRenderer", _spriteRenderer);
     fields.Require("mergeResultEffect", _mergeResultEffect);
     fields.Read("unlockEffect", _unlockEffect);
-    _startingLocalScale = _spriteRenderer->GetNode().Scale();
-    _startingSortOrder = _spriteRenderer->SortingOrder();
 }
 
+// The picture's own fields are read after this view's, so its size and order at rest are taken only now.
 void MergeTableItemView::Start() {
+    _startingLocalScale = _spriteRenderer->GetNode().Scale();
+    _startingSortOrder = _spriteRenderer->SortingOrder();
     _spriteRenderer->GetNode().SetActive(false);
     _wasUnlocked = _hexTile->IsUnlocked();
     Listen(_hexTile->OnHexTileUpdated, &MergeTableItemView::HandleHexTileUpdated);
