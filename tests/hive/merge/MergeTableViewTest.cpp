@@ -208,6 +208,36 @@ TEST_F(MergeTableViewTest, TheClearToolPaysOnlyForTheItemItOffered) {
     }
 }
 
+// A cell that has just changed is still settling from its last item: that is no animation to wait for.
+TEST_F(MergeTableViewTest, ABundlesItemSquashesAndASeedPulsesHoweverLateItsCellChanged) {
+    const Node& dropped = View().ItemViewAt({1, 0})->ItemSprite().GetNode();
+    const Node& seed = View().ItemViewAt({2, 0})->ItemSprite().GetNode();
+    RunSeconds(0.5);
+    const glm::vec2 rest = dropped.Scale();
+
+    // As a bundle lays an item down: the cell is written, and its item then marked as new.
+    for (const auto& tile : Table().AllHexTiles()) {
+        if (tile->HexCoordinates() != HexCoordinates{1, 0}) continue;
+        tile->SetItemID("ITEM_DROP");
+        tile->MarkItemAsNewToTable(MergeTableItemOrigin::Bundle);
+    }
+    RunSeconds(0.2);
+    EXPECT_GT(dropped.Scale().x, rest.x);
+    EXPECT_LT(dropped.Scale().y, rest.y);
+    RunSeconds(0.3);
+    EXPECT_EQ(dropped.Scale(), rest);
+
+    // Pushed aside, taken, or a cell just opened: the new item arrives within the moment the old one settles.
+    Put({2, 0}, "ITEM_BUN");
+    RunFrames(1);
+    Put({2, 0}, "");
+    Put({2, 0}, "FLOWER_CLOVER");
+    ASSERT_TRUE(View().ItemViewAt({2, 0})->IsCollectable());
+    RunSeconds(0.4);
+    EXPECT_GT(seed.Scale().y, rest.y);
+    EXPECT_EQ(dropped.Scale(), rest);  // a plain item does not pulse
+}
+
 TEST_F(MergeTableViewTest, TheTrayShowsEachKindOnceAndOpensTheLatest) {
     Services().itemManager.AddAmount("BUNDLE_HONEY", 2, "");
     Services().itemManager.AddAmount("ITEM_DROP", 1, "");  // gathered into the makeshift bundle
