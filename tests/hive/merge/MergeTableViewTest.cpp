@@ -256,6 +256,42 @@ TEST_F(MergeTableViewTest, TheTrayShowsEachKindOnceAndOpensTheLatest) {
     EXPECT_EQ(Hive().ProcessedItemBundleDataList().size(), 1u);
 }
 
+TEST_F(MergeTableViewTest, EachBegunBundleHangsATagAtItsKindAndATagOpensTheLatest) {
+    auto& tray = *Handle<ItemBundleUI>(engine.Scenes().Find<ItemBundleUI>());
+    const auto makeRoomForOne = [&] {
+        for (const auto& tile : Table().AllHexTiles()) {
+            if (tile->ItemID() != "ITEM_BUN") continue;
+            tile->SetItemID({});
+            return;
+        }
+    };
+    const auto itemsLeft = [&] {
+        std::vector<int> left;
+        for (const ProcessedItemBundleData& bundle : Hive().ProcessedItemBundleDataList()) {
+            left.push_back(0);
+            for (const ItemAmount& entry : bundle.CurrentBundleContents) left.back() += entry.Amount;
+        }
+        return left;
+    };
+    // With room for one item at a time, each honeycomb opened is only begun.
+    Table().AddItems("ITEM_BUN", Table().GetEmptyCellCount(), MergeTableItemOrigin::Unknown);
+    for (int bundle = 0; bundle < 2; ++bundle) {
+        Services().itemManager.AddAmount("BUNDLE_HONEY", 1, "");
+        RunFrames(2);
+        makeRoomForOne();
+        tray.AddToMergeTable("BUNDLE_HONEY");
+    }
+    RunFrames(2);
+    const std::vector<int> before = itemsLeft();
+    ASSERT_EQ(before.size(), 2u);
+    EXPECT_EQ(tray.AllBundleIcons().at("BUNDLE_HONEY")->NextItemTagCount(), 2);
+
+    makeRoomForOne();
+    Tap("NextTag");
+    EXPECT_EQ(Table().GetEmptyCellCount(), 0);
+    EXPECT_EQ(itemsLeft(), (std::vector<int>{before[0], before[1] - 1}));
+}
+
 // With no room on the table the honey collector keeps what it could not place, and goes on as soon as there
 // is.
 TEST_F(MergeTableViewTest, TheHoneyCollectorWaitsForRoomOnceBegun) {
