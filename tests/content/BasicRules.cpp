@@ -1,6 +1,7 @@
 #include "content/Rules.h"
 #include "core/items/CurrencyType.h"
 #include "core/progress/MilestoneManager.h"
+#include "engine/base/Strings.h"
 #include "garden/plants/FlowerData.h"
 #include "hive/bundles/HiveManager.h"
 
@@ -111,6 +112,20 @@ void CheckFoundationScenes(const Content& content) {
     }
 }
 
+// The game looks scenes up by name in any letter case, so two names may not differ only in that.
+void CheckSceneNamesAreUnique(const Content& content) {
+    std::map<std::string, std::string> names;
+    for (const char* list :
+         {"GameWorldScenes", "HUDComponentScenes", "UIPanelScenes", "ModalDialogScenes", "WorkshopScenes",
+          "ForestFriendScenes", "CutsceneRelatedScenes", "TransitionScenes"}) {
+        if (!content.scenes.Has(list)) continue;
+        for (const Field& scene : Table(content.scenes, list, "SceneName")) {
+            const auto [first, isNew] = names.emplace(ToUpper(scene.ID()), scene.ID());
+            scene["SceneName"].Expect(isNew, "is listed already as {}", first->second);
+        }
+    }
+}
+
 }  // namespace
 
 void CheckBasics(const Content& content) {
@@ -121,6 +136,7 @@ void CheckBasics(const Content& content) {
     CheckLevels(content);
     CheckItems(content);
     CheckFoundationScenes(content);
+    CheckSceneNamesAreUnique(content);
 }
 
 }  // namespace Quillmere::ContentCheck

@@ -27,6 +27,7 @@ constexpr Breakage BREAKAGES[] = {
     {"ItemData", "\"ID\": \"ITEM_014\"", "\"OVERWORLD\"", "\"\"", "ITEM_014: SceneID: must be \"OVERWORLD\""},
     {"ItemData", "", "RECIPE_BUN", "RECIPE_LOAF", "ITEM_020: SourceIDs: \"RECIPE_LOAF\" is no source"},
     {"SceneCollection", "GardenScene", "true", "false", "GardenScene: IsFoundationScene: must be true"},
+    {"SceneCollection", "", "\"SceneName\": \"LoftScene\"", "\"SceneName\": \"gardenScene\"", "gardenScene: SceneName: is listed already as GardenScene"},
     {"LevelUpRewardData", "", "RECIPE_TART:1", "RECIPE_TART:2", "RewardItems: must give RECIPE_TART singly"},
     {"LevelUpRewardData", "", "RECIPE_TART", "TREE_WALNUT", "\"TREE_WALNUT\" is nothing that the inventory can hold"},
     {"LevelUpRewardData", "", "\"Cutscene\": \"", "\"Cutscene\": \"LOST", "LEVEL_000: Cutscene: \"LOST\" is no dialogue node"},

@@ -90,9 +90,12 @@ void GameTest::AddBareScene(const std::string& name, bool isFoundation) {
 // It takes the place of the game's own scene of that name, if there is one.
 void GameTest::ListScene(const SceneInfo& scene, std::string_view elements) {
     auto scenes = Json::FromText<SceneCollection>(assets.Read(SCENE_COLLECTION).value(), "");
-    if (!scenes.Find(scene.SceneName)) scenes.GameWorldScenes.push_back(scene);
+    // The registry's lookup is made once, so it is asked before the lists change.
+    const SceneInfo* listed = scenes.Find(scene.SceneName);
+    const std::string reference = listed ? listed->SceneReference : scene.SceneReference;
+    if (!listed) scenes.GameWorldScenes.push_back(scene);
     assets.Write(SCENE_COLLECTION, Json::ToText(scenes));
-    assets.Write(fmt::format("Scenes/{}.xml", scenes.Get(scene.SceneName).SceneReference),
+    assets.Write(fmt::format("Scenes/{}.xml", reference),
                  fmt::format("<Scene name='{}'>{}</Scene>", scene.SceneName, elements));
 }
 

@@ -27,10 +27,11 @@ void GlobalLogicInstaller::Initialize() {
     facebookManager.Initialize();
     platformPermissionManager.Initialize();
 
+    // The friends tick from the first frame on, before a save has loaded too: until their save is read there
+    // are none, so the wait for a visit and the day's boons only begin, and the save's own dates replace
+    // those.
     engine.AddTicker([this] { modalDialogManager.Tick(); });
-    engine.AddTicker([this] {
-        if (gameCore.IsLoaded()) forestFriendManager.Tick(engine.Time().delta);
-    });
+    engine.AddTicker([this] { forestFriendManager.Tick(engine.Time().delta); });
 }
 
 }  // namespace Quillmere

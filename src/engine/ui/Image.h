@@ -20,6 +20,7 @@ public:
     void SetSprite(const Sprite* sprite);
     // Drops the picture and fills the rectangle with the colour alone.
     void SetPlain();
+    bool IsPlain() const { return _isPlain; }
     // How much is drawn, from 0 to 1.
     float FillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount) { _fillAmount = amount > 0 ? std::min(amount, 1.0f) : 0; }

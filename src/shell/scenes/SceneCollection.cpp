@@ -8,26 +8,25 @@ bool SceneCollection::IsDeveloperScene(std::string_view sceneName) {
     return sceneName == "DevMenuButtonHUD" || sceneName == "DevMenu";
 }
 
-std::vector<const SceneInfo*> SceneCollection::Scenes() const {
-    std::vector<const SceneInfo*> scenes;
+const SceneMap& SceneCollection::Scenes() const {
+    if (_sceneDictionary.map) return *_sceneDictionary.map;
+    SceneMap& scenes = _sceneDictionary.map.emplace();
     for (const auto* list :
          {&GameWorldScenes, &HUDComponentScenes, &UIPanelScenes, &ModalDialogScenes, &WorkshopScenes,
           &ForestFriendScenes, &CutsceneRelatedScenes, &TransitionScenes}) {
         for (const SceneInfo& scene : *list) {
-            if (list != &HUDComponentScenes || !IsDeveloperScene(scene.SceneName)) scenes.push_back(&scene);
+            if (list == &HUDComponentScenes && IsDeveloperScene(scene.SceneName)) continue;
+            if (!scenes.emplace(scene.SceneName, &scene).second)
+                throw ArgumentError("{} is in the SceneCollection list twice.", scene.SceneName);
         }
     }
     return scenes;
 }
 
 const SceneInfo* SceneCollection::Find(std::string_view sceneName) const {
-    const SceneInfo* found = nullptr;
-    for (const SceneInfo* scene : Scenes()) {
-        if (!EqualsIgnoreCase(scene->SceneName, sceneName)) continue;
-        if (found) throw ArgumentError("{} is in the SceneCollection list twice.", sceneName);
-        found = scene;
-    }
-    return found;
+    const SceneMap& scenes = Scenes();
+    const auto found = scenes.find(sceneName);
+    return found == scenes.end() ? nullptr : found->second;
 }
 
 const SceneInfo& SceneCollection::Get(std::string_view sceneName) const {

@@ -2,11 +2,14 @@
 
 #include <boost/describe.hpp>
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/Handle.h"
+#include "engine/base/Strings.h"
 
 namespace Quillmere {
 
@@ -33,6 +36,9 @@ struct SceneInfo {
 };
 BOOST_DESCRIBE_STRUCT(SceneInfo, (), (SceneReference, SceneName, IsFoundationScene, RequiredHudElements))
 
+// Scene names in any letter case, to their entries.
+using SceneMap = std::unordered_map<std::string, const SceneInfo*, IgnoreCase, IgnoreCase>;
+
 // Every scene but the core scene. The lists only keep the file tidy.
 struct SceneCollection {
     std::vector<SceneInfo> GameWorldScenes;
@@ -46,11 +52,26 @@ struct SceneCollection {
 
     static bool IsDeveloperScene(std::string_view sceneName);
 
-    // In file order, without the developers' HUDs.
-    std::vector<const SceneInfo*> Scenes() const;
-    // By name in any letter case, or null. A name that is listed twice is an error.
+    // Every entry but the developers' HUDs, made on the first read and kept: later changes to the lists are
+    // not seen. Two names alike but for letter case fail that read, and the entries before the second one
+    // stay.
+    const SceneMap& Scenes() const;
+    // By name in any letter case, or null.
     const SceneInfo* Find(std::string_view sceneName) const;
     const SceneInfo& Get(std::string_view sceneName) const;
+
+private:
+    // A copy of the registry makes its own map, of its own entries.
+    struct Lookup {
+        Lookup() = default;
+        Lookup(const Lookup&) {}
+        Lookup& operator=(const Lookup&) {
+            map.reset();
+            return *this;
+        }
+        std::optional<SceneMap> map;
+    };
+    mutable Lookup _sceneDictionary;
 };
 BOOST_DESCRIBE_STRUCT(SceneCollection, (),
                       (GameWorldScenes, HUDComponentScenes, UIPanelScenes, ModalDialogScenes, WorkshopScenes,

@@ -66,6 +66,13 @@ void GuideTooltip::Start() {
     if (_itemID.empty()) OnCloseRequested();
 }
 
+// Opening the guide of a map item already keeps the map from panning on its own, so that the guide's own pan
+// comes alone. A guide that goes without having panned gives that back, or every later visit to the map would
+// miss its pan to a fog expedition.
+void GuideTooltip::OnDestroy() {
+    if (_sceneName == SceneName::Overworld) _overworldManager->SceneChangeViaTooltip = false;
+}
+
 void GuideTooltip::ShowSprite(Handle<Image> image, const Sprite* sprite) {
     if (GetNode().IsDying() || !image) return;
     image->SetSprite(sprite);

@@ -69,6 +69,7 @@ private:
     void ReadFields(Fields& fields) override;
     void OnCreate() override;
     void Start() override;
+    void OnDestroy() override;
 
     void ShowStandardPanel();
     void ShowFlowerPanel();

@@ -230,6 +230,36 @@ TEST_F(MergeTableViewTest, TheClearToolPaysOnlyForTheItemItOffered) {
     }
 }
 
+// A cell that has just changed is still settling from its last item: that is no animation to wait for.
+TEST_F(MergeTableViewTest, ABundlesItemSquashesAndASeedPulsesHoweverLateItsCellChanged) {
+    const Node& dropped = View().ItemViewAt({1, 0})->ItemSprite().GetNode();
+    const Node& seed = View().ItemViewAt({2, 0})->ItemSprite().GetNode();
+    RunSeconds(0.5);
+    const glm::vec2 rest = dropped.Scale();
+
+    // As a bundle lays an item down: the cell is written, and its item then marked as new.
+    for (const auto& tile : Table().AllHexTiles()) {
+        if (tile->HexCoordinates() != HexCoordinates{1, 0}) continue;
+        tile->SetItemID("ITEM_DROP");
+        tile->MarkItemAsNewToTable(MergeTableItemOrigin::Bundle);
+    }
+    RunSeconds(0.2);
+    EXPECT_GT(dropped.Scale().x, rest.x);
+    EXPECT_LT(dropped.Scale().y, rest.y);
+    RunSeconds(0.3);
+    EXPECT_EQ(dropped.Scale(), rest);
+
+    // Pushed aside, taken, or a cell just opened: the new item arrives within the moment the old one settles.
+    Put({2, 0}, "ITEM_BUN");
+    RunFrames(1);
+    Put({2, 0}, "");
+    Put({2, 0}, "FLOWER_CLOVER");
+    ASSERT_TRUE(View().ItemViewAt({2, 0})->IsCollectable());
+    RunSeconds(0.4);
+    EXPECT_GT(seed.Scale().y, rest.y);
+    EXPECT_EQ(dropped.Scale(), rest);  // a plain item does not pulse
+}
+
 TEST_F(MergeTableViewTest, TheTrayShowsEachKindOnceAndOpensTheLatest) {
     Services().itemManager.AddAmount("BUNDLE_HONEY", 2, "");
     Services().itemManager.AddAmount("ITEM_DROP", 1, "");  // gathered into the makeshift bundle
@@ -246,6 +276,42 @@ TEST_F(MergeTableViewTest, TheTrayShowsEachKindOnceAndOpensTheLatest) {
     tray.AddToMergeTable(HiveManager::MAKESHIFT_BUNDLE_ID);
     EXPECT_EQ(Table().GetCountForItemID("ITEM_DROP"), 4);
     EXPECT_EQ(Hive().ProcessedItemBundleDataList().size(), 1u);
+}
+
+TEST_F(MergeTableViewTest, EachBegunBundleHangsATagAtItsKindAndATagOpensTheLatest) {
+    auto& tray = *Handle<ItemBundleUI>(engine.Scenes().Find<ItemBundleUI>());
+    const auto makeRoomForOne = [&] {
+        for (const auto& tile : Table().AllHexTiles()) {
+            if (tile->ItemID() != "ITEM_BUN") continue;
+            tile->SetItemID({});
+            return;
+        }
+    };
+    const auto itemsLeft = [&] {
+        std::vector<int> left;
+        for (const ProcessedItemBundleData& bundle : Hive().ProcessedItemBundleDataList()) {
+            left.push_back(0);
+            for (const ItemAmount& entry : bundle.CurrentBundleContents) left.back() += entry.Amount;
+        }
+        return left;
+    };
+    // With room for one item at a time, each honeycomb opened is only begun.
+    Table().AddItems("ITEM_BUN", Table().GetEmptyCellCount(), MergeTableItemOrigin::Unknown);
+    for (int bundle = 0; bundle < 2; ++bundle) {
+        Services().itemManager.AddAmount("BUNDLE_HONEY", 1, "");
+        RunFrames(2);
+        makeRoomForOne();
+        tray.AddToMergeTable("BUNDLE_HONEY");
+    }
+    RunFrames(2);
+    const std::vector<int> before = itemsLeft();
+    ASSERT_EQ(before.size(), 2u);
+    EXPECT_EQ(tray.AllBundleIcons().at("BUNDLE_HONEY")->NextItemTagCount(), 2);
+
+    makeRoomForOne();
+    Tap("NextTag");
+    EXPECT_EQ(Table().GetEmptyCellCount(), 0);
+    EXPECT_EQ(itemsLeft(), (std::vector<int>{before[0], before[1] - 1}));
 }
 
 // With no room on the table the honey collector keeps what it could not place, and goes on as soon as there

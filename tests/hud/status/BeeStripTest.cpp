@@ -66,6 +66,26 @@ TEST_F(BeeStrip, ABusyBeeShowsHerTimerAndWhatSheIsDoingUntilSheIsFree) {
     EXPECT_EQ(ComponentOf<Text>("BeeCount").GetText(), "2/2");
 }
 
+// A tree comes back from a save and a gardener may be chosen for it; a save may also put one on a mine. Her
+// portrait says so, where it once stopped the game.
+TEST_F(BeeStrip, ABeeOnATreeOrAMineSaysWhatSheIsDoing) {
+    LaunchWithTwoGardeners();
+    CompleteSceneChange();
+    RunFrames(2);
+    const auto plum = Services().treeFactory.Create("TREE_PLUM", {0, 0});
+    const auto bramble = Services().mineFactory.Create("MINE_BRAMBLE", {2, 2});
+    Bees().AssignTask(BEATRICE, plum->EntityID());
+    Bees().AssignTask("BEE_GARDENER_02", bramble->EntityID());
+    RunFrames(1);
+    EXPECT_EQ(PortraitOf(BEATRICE).GetBeeTaskDescription(), "Nurturing Tree.");
+    EXPECT_EQ(PortraitOf("BEE_GARDENER_02").GetBeeTaskDescription(), "Clearing Mine.");
+    for (const char* bee : {BEATRICE, "BEE_GARDENER_02"}) {
+        PortraitOf(bee).HandleTap();
+        RunFrames(3);
+    }
+    EXPECT_THAT(TakeLogged(LogType::Exception), testing::IsEmpty());
+}
+
 TEST_F(BeeStrip, ACrafterWithoutATaskTendsTheHive) {
     AddBee("BEE_CRAFTER_01", "Ottilie", BeeData::JOB_ID_CRAFTER);
     WriteSave(SaveWith(3));

@@ -25,7 +25,7 @@ protected:
 
 TEST_F(ShippedConfigTest, HoldsWhatTheShellAsksFor) {
     const auto collection = Load<SceneCollection>("SceneCollection");
-    for (const SceneInfo* scene : collection.Scenes()) {
+    for (const auto& [name, scene] : collection.Scenes()) {
         EXPECT_EQ(collection.Find(scene->SceneName), scene);
         EXPECT_EQ(Split(scene->SceneReference, '/').back(), scene->SceneName);
         for (const std::string& hud : scene->RequiredHudElements) EXPECT_TRUE(collection.Find(hud)) << hud;

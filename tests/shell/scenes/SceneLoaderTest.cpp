@@ -189,10 +189,23 @@ TEST_F(SceneLoaderStormTest, OnlyTheCurrentGameSceneIsEverLeftLoaded) {
 
 TEST(SceneCollectionTest, SkipsTheDevelopersHudsAndRefusesTwins) {
     SceneCollection collection;
-    collection.HUDComponentScenes = {{.SceneName = "DevMenu"}, {.SceneName = "Twin"}};
-    collection.UIPanelScenes = {{.SceneName = "TWIN"}};
-    EXPECT_FALSE(collection.Find("DevMenu"));
-    EXPECT_THAT([&] { collection.Find("twin"); }, ThrowsWith("twice"));
+    collection.GameWorldScenes = {{.SceneName = "GardenScene"}, {.SceneName = "DevMenu"}};
+    collection.HUDComponentScenes = {{.SceneName = "DevMenu"}, {.SceneName = "devMenuButtonHUD"}};
+    EXPECT_EQ(collection.Find("gardenSCENE"), &collection.GameWorldScenes[0]);
+    EXPECT_EQ(collection.Find("DevMenu"), &collection.GameWorldScenes[1]);  // skipped only among the HUDs
+    EXPECT_EQ(collection.Find("DevMenuButtonHUD"), &collection.HUDComponentScenes[1]);
+
+    // Twins fail whatever read comes first, even of another name; the map keeps what came before the second
+    // twin and is not made again. A copy makes its own.
+    SceneCollection twins;
+    twins.HUDComponentScenes = {{.SceneName = "Twin"}};
+    twins.UIPanelScenes = {{.SceneName = "TWIN"}, {.SceneName = "Later"}};
+    EXPECT_THAT([&] { twins.Find("Later"); }, ThrowsWith("twice"));
+    EXPECT_EQ(twins.Find("twin"), &twins.HUDComponentScenes[0]);
+    EXPECT_FALSE(twins.Find("Later"));
+    twins.UIPanelScenes.erase(twins.UIPanelScenes.begin());
+    const SceneCollection copy = twins;
+    EXPECT_EQ(copy.Find("Later"), &copy.UIPanelScenes[0]);
 }
 
 }  // namespace

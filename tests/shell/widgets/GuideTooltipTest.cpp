@@ -113,5 +113,27 @@ TEST_F(Guide, TheTravelLeadsIntoNoHiveThatIsStillShutAndLeavesNoFlagBehind) {
     EXPECT_FALSE(Services().sceneLoader.IsSceneLoaded(GuideTooltip::SCENE_NAME));
 }
 
+// The guide of a map item holds the map's own pan back for its travel; closed without one, by its button or
+// by a tap beside it, it lets go.
+TEST_F(Guide, AGuideToTheMapClosedWithoutTravellingLeavesTheMapFreeToPan) {
+    WriteSave(SaveWith(6));
+    Launch();
+    Garden().MarkFlowerAsDiscovered("FLOWER_DAISY", "SOWN_ELSEWHERE");
+    for (const bool byButton : {true, false}) {
+        SCOPED_TRACE(byButton ? "by its button" : "beside it");
+        GuideTooltip& guide = Open("ITEM_PETALJAM");
+        ASSERT_EQ(guide.TravelTarget(), GuideTooltip::SceneName::Overworld);
+        EXPECT_TRUE(Services().overworldManager.SceneChangeViaTooltip);
+        if (byButton) {
+            guide.OnCloseRequested();
+        } else {
+            Tap(glm::vec2(4, 4));
+        }
+        RunFrames(3);
+        EXPECT_FALSE(Services().sceneLoader.IsSceneLoaded(GuideTooltip::SCENE_NAME));
+        EXPECT_FALSE(Services().overworldManager.SceneChangeViaTooltip);
+    }
+}
+
 }  // namespace
 }  // namespace Quillmere

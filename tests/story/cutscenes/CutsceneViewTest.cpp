@@ -211,6 +211,29 @@ TEST_F(CutsceneViewTest, BackgroundsChangeAtOnceOrOverTheirTransition) {
     EXPECT_EQ(View().WorldHolder().Children().size(), 2u);  // no copy is left behind
 }
 
+// The dark backdrop has no picture, and still it goes over the transition: the copy that goes is dark too.
+TEST_F(CutsceneViewTest, TheDarkBackdropGoesOverItsTransitionAsAPictureDoes) {
+    for (const char* transition : {"Dissolve", "FadeToBlack"}) {
+        SCOPED_TRACE(transition);
+        Play(fmt::format(R"(> RegisterProp Garden Cutscenes/Backgrounds/WildGarden
+> LoadPendingProps
+> SetBackground Overlay
+> SetBackground Garden {}
+> TapToContinue)",
+                         transition));
+        RunSeconds(0.5);
+        const Node* copy = View().WorldHolder().FindNode("BackgroundCopy");
+        ASSERT_NE(copy, nullptr);
+        const Image& going = *copy->Get<Image>();
+        EXPECT_TRUE(going.IsPlain());
+        EXPECT_GT(going.GetColor().a, 0.1f);
+        EXPECT_EQ(going.GetColor().r, 0);
+        RunSeconds(2);
+        TapScreen(1);
+        ASSERT_FALSE(Cutscenes().IsCutscenePlaying());
+    }
+}
+
 TEST_F(CutsceneViewTest, PropsAreRegisteredLoadedAndPlacedByID) {
     Play(R"(> RegisterProp Seed FlowerSeeds/FLOWER_001
 > RegisterSpineProp Bee Bees/Gardener

@@ -266,16 +266,20 @@ TEST_F(ForestFriendManagerTest, BoonsComeOncePerLocalDayAndTheSaveHoldsInEveryTi
     }
 }
 
-TEST_F(ForestFriendManagerTest, NothingTicksFromARestartUntilASaveHasLoaded) {
+// The manager looks at the clock from its first frame on, before any save has loaded: with no friend yet, the
+// wait for a visit has not begun. A save that fails before its first friend leaves the game so.
+TEST_F(ForestFriendManagerTest, TheTickRunsAlsoBeforeASaveHasLoaded) {
     PlayerSaveData save = SaveWith(1);
-    save.ForestFriendManagerSaveData.ForestFriendListSaveData = {{.FriendshipLevel = 1, .EntityID = OTTER},
-                                                                 {.EntityID = "FRIEND_NOBODY"}};
+    save.ForestFriendManagerSaveData.ForestFriendListSaveData = {{.EntityID = "FRIEND_NOBODY"},
+                                                                 {.FriendshipLevel = 1, .EntityID = OTTER}};
     WriteSave(save);
     Restart();
     EXPECT_THAT(TakeLogged(LogType::Exception), ElementsAre(HasSubstr("FRIEND_NOBODY")));
+    ASSERT_FALSE(Services().playerState.HasLoaded());
     Wait(30h);
+    const DateTime lastVisit = Friends().GetSaveData().LastForestFriendVistCollected.DateTime;
+    EXPECT_LE(Services().timeManager.Time() - lastVisit, 1s);
     EXPECT_FALSE(Friends().PeekForestFriendVisitData());
-    EXPECT_EQ(Friends().GetForestFriend(OTTER).NextVisitBoon(), VisitBoon::None);
 }
 
 TEST_F(ForestFriendManagerTest, ASaveWithAnImpossibleFriendOrVisitIsRefused) {

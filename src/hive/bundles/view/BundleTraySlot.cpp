@@ -9,13 +9,12 @@ void BundleTraySlot::ReadFields(Fields& fields) {
     fields.Require("button", _button);
     fields.Require("icon", _icon);
     fields.Require("amountText", _amountText);
+    fields.Require("nextItemTags", _nextItemTags);
     fields.Require("nextItemTag", _nextItemTag);
-    fields.Require("nextItemIcon", _nextItemIcon);
 }
 
 void BundleTraySlot::Start() {
     Listen(_button->OnClick, [this] { AddToMergeTableClicked.Raise(_bundleID); });
-    Listen(_nextItemTag->OnClick, [this] { AddToMergeTableClicked.Raise(_bundleID); });
 }
 
 BundleTraySlot& BundleTraySlot::Setup(const std::string& bundleID, int count) {
@@ -23,14 +22,18 @@ BundleTraySlot& BundleTraySlot::Setup(const std::string& bundleID, int count) {
     _icon->SetSprite(nullptr);
     _assetLoader->GetBasicIconSpriteForIDAsync(bundleID, _icon->Bind(&Image::SetSprite));
     _amountText->SetText(std::to_string(count));
-    _nextItemTag->GetNode().SetActive(false);
+    _nextItemTags->DestroyAllChildren();
     return *this;
 }
 
-void BundleTraySlot::ShowNextItem(const std::string& itemID) {
-    _nextItemTag->GetNode().SetActive(true);
-    _nextItemIcon->SetSprite(nullptr);
-    _assetLoader->GetBasicIconSpriteForIDAsync(itemID, _nextItemIcon->Bind(&Image::SetSprite));
+void BundleTraySlot::AddNextItemTag(const std::string& itemID) {
+    Node& tag = Instantiate(*_nextItemTag, *_nextItemTags);
+    Button* button = tag.Get<Button>();
+    Node* iconNode = tag.FindNode("NextIcon");
+    Image* icon = iconNode ? iconNode->Get<Image>() : nullptr;
+    if (!button || !icon) throw Error("A bundle's tag needs a Button with an Image named NextIcon.");
+    Listen(button->OnClick, [this] { AddToMergeTableClicked.Raise(_bundleID); });
+    _assetLoader->GetBasicIconSpriteForIDAsync(itemID, icon->Bind(&Image::SetSprite));
 }
 
 }  // namespace Quillmere

@@ -8,8 +8,9 @@
 
 namespace Quillmere {
 
-// One kind of queued bundle in the tray: its picture and how many wait, and for a bundle already begun a tag
-// with the item that comes next. Either button asks for the bundle to go on the table.
+// One kind of queued bundle in the tray: its picture and how many wait, and for each bundle of the kind
+// already begun a tag with the item that it gives next. The picture and every tag ask for the bundle to go on
+// the table.
 class BundleTraySlot final : public Component {
 public:
     class Factory : public TemplateFactory<BundleTraySlot> {
@@ -25,7 +26,9 @@ public:
 
     void Init(AssetLoader& assetLoader) { _assetLoader = &assetLoader; }
     BundleTraySlot& Setup(const std::string& bundleID, int count);
-    void ShowNextItem(const std::string& itemID);
+    // One more tag, for one more begun bundle.
+    void AddNextItemTag(const std::string& itemID);
+    int NextItemTagCount() const { return static_cast<int>(_nextItemTags->Children().size()); }
     const std::string& BundleID() const { return _bundleID; }
 
 private:
@@ -36,8 +39,8 @@ private:
     Handle<Button> _button;
     Handle<Image> _icon;
     Handle<Text> _amountText;
-    Handle<Button> _nextItemTag;
-    Handle<Image> _nextItemIcon;
+    Handle<Node> _nextItemTags;
+    const Template* _nextItemTag = nullptr;
     std::string _bundleID;
 };
 

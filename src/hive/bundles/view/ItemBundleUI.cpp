@@ -49,12 +49,12 @@ void ItemBundleUI::Refresh() {
         slot.Listen(slot.AddToMergeTableClicked, Bind(&ItemBundleUI::AddToMergeTable));
         _allBundleIcons[entry.ItemID] = &slot;
     }
-    // The tag shows what the latest begun bundle of a kind gives next.
+    // Each begun bundle hangs a tag at its kind, with what it gives next.
     for (const ProcessedItemBundleData& bundle : queue) {
         const auto icon = _allBundleIcons.find(bundle.BundleID);
         if (!bundle.IsPartialyOpened || icon == _allBundleIcons.end() || !icon->second) continue;
         if (const std::optional<std::string> next = bundle.PeekNextItemID())
-            icon->second->ShowNextItem(*next);
+            icon->second->AddNextItemTag(*next);
     }
     _tray->SetActive(_hiveManager->MergeTableUnlocked());
 }

@@ -46,6 +46,7 @@ void MergeTableItemView::Start() {
 
 void MergeTableItemView::OnDestroy() {
     _activeItemAnimation.Kill();
+    _settleAnimation.Kill();
 }
 
 void MergeTableItemView::HandleHexTileUpdated() {
@@ -97,6 +98,7 @@ void MergeTableItemView::HandleItemNewToTable(MergeTableItemOrigin origin) {
     if (origin == MergeTableItemOrigin::MergeRemainder) return;
     if (origin == MergeTableItemOrigin::MergeResult) {
         _activeItemAnimation.Kill();
+        _settleAnimation.Kill();
         sprite.SetScale(0);
         _activeItemAnimation =
             Play(Sequence()
@@ -110,6 +112,7 @@ void MergeTableItemView::HandleItemNewToTable(MergeTableItemOrigin origin) {
         return;
     }
     if (_activeItemAnimation.IsActive()) return;
+    _settleAnimation.Kill();
     _activeItemAnimation =
         Play(Sequence()
                  .Append(ScaleTo(sprite, {_startingLocalScale.x * 1.2f, _startingLocalScale.y * 0.7f}, 0.25f,
@@ -141,6 +144,7 @@ void MergeTableItemView::ClearChangeRecord() {
     if (!_currentChangeRecord) return;
     _currentChangeRecord.reset();
     _activeItemAnimation.Kill();
+    _settleAnimation.Kill();
     Node& sprite = _spriteRenderer->GetNode();
     _activeItemAnimation =
         Play(Sequence()
@@ -168,6 +172,7 @@ void MergeTableItemView::ReleaseDrag() {
 void MergeTableItemView::CollectItemAnimation() {
     Node& sprite = _spriteRenderer->GetNode();
     const float height = _startingLocalScale.y;
+    _settleAnimation.Kill();
     _activeItemAnimation = Play(Sequence()
                                     .Append(ScaleTo(sprite, height + 0.1f, 0.5f, Ease::OutSine))
                                     .Append(ScaleTo(sprite, height - 0.05f, 1.0f, Ease::InOutSine))
@@ -177,7 +182,8 @@ void MergeTableItemView::CollectItemAnimation() {
 
 void MergeTableItemView::KillAnimation() {
     _activeItemAnimation.Kill();
-    _activeItemAnimation = Play(ScaleTo(_spriteRenderer->GetNode(), _startingLocalScale.y, 0.2f));
+    _settleAnimation.Kill();
+    _settleAnimation = Play(ScaleTo(_spriteRenderer->GetNode(), _startingLocalScale.y, 0.2f));
 }
 
 void MergeTableItemView::RestartCollectAnimation() {

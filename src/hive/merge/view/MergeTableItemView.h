@@ -84,6 +84,9 @@ private:
     glm::vec2 _dragTarget{};
     std::optional<HexTileChangeRecord> _currentChangeRecord;
     TweenHandle _activeItemAnimation;
+    // The short scale back of a stopped pulse. It is no animation of the item's own: a squash or a pulse may
+    // start at once, and takes over the scale from it.
+    TweenHandle _settleAnimation;
     // A sprite load that was asked for an item no longer on the cell is dropped when it arrives.
     std::uint64_t _spriteRequest = 0;
 };

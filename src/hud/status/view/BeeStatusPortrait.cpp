@@ -66,8 +66,10 @@ std::string BeeStatusPortrait::GetBeeTaskDescription() const {
             }
             break;
         }
-        case BeeManager::TaskType::Tree: throw InvalidOperationError("Tree's not yet supported");
-        case BeeManager::TaskType::Mine: throw InvalidOperationError("Bees don't interact with mines");
+        // Only a save brings trees, and only a save puts a bee on a mine; a tap on her must not stop the
+        // game.
+        case BeeManager::TaskType::Tree: return "Nurturing Tree.";
+        case BeeManager::TaskType::Mine: return "Clearing Mine.";
         default: throw InvalidOperationError("Unknown task type");
     }
     throw InvalidOperationError("No task type for  current {} task assigned", _beeID);

@@ -348,7 +348,12 @@ Routine CustomCommands::SetBackground(std::string backgroundName,
         copyNode.SetSize(background.GetNode().Size());
         copyNode.SetTouchable(false);
         copy = &copyNode.Add<Image>();
-        copy->SetSprite(background.GetSprite());
+        // The backdrop of a plain colour goes as a picture would.
+        if (background.IsPlain()) {
+            copy->SetPlain();
+        } else {
+            copy->SetSprite(background.GetSprite());
+        }
         copy->SetColor(background.GetColor());
     }
     background.SetColor({});

@@ -3,7 +3,6 @@
 #include "engine/Engine.h"
 #include "engine/scene/Fields.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/Canvas.h"
 #include "shell/scenes/SceneLoader.h"
 #include "world/expeditions/ExpeditionManager.h"
 
@@ -17,10 +16,8 @@ void CollectExpeditionCompleteRewards::ReadFields(Fields& fields) {
 }
 
 void CollectExpeditionCompleteRewards::Start() {
-    // Past a notch or a rounded corner too.
-    const Canvas* canvas = GetNode().FindAbove<Canvas>();
-    const float scale = canvas && canvas->ScaleFactor() > 0 ? canvas->ScaleFactor() : 1;
-    _hiddenXPosition -= GetEngine().GetScreen().SafeArea().min.x / scale + EDGE_GAP;
+    // Past a notch or a rounded corner too, by its width as the screen reports it, as the visit button does.
+    _hiddenXPosition -= GetEngine().GetScreen().SafeArea().min.x + EDGE_GAP;
     Listen(_button->OnClick, &CollectExpeditionCompleteRewards::OnClick);
     _anyExpeditionsComplete = _expeditionManager->PeekCompleteExpeditions() != nullptr;
     if (!_anyExpeditionsComplete) {

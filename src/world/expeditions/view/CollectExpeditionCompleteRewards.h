@@ -15,7 +15,7 @@ class CollectExpeditionCompleteRewards final : public Component {
 public:
     static constexpr const char* SEED_PALETTE = "ItemPalette";
     static constexpr float SLIDE_SECONDS = 0.25f;
-    static constexpr float EDGE_GAP = 10;  // canvas units beyond the safe area
+    static constexpr float EDGE_GAP = 10;  // beyond the safe area
 
     void Init(ExpeditionManager& expeditionManager, DeviceManager& deviceManager, SceneLoader& sceneLoader) {
         _expeditionManager = &expeditionManager;

@@ -23,8 +23,9 @@ void CollectForestFriendVisitRewards::ReadFields(Fields& fields) {
 }
 
 void CollectForestFriendVisitRewards::Start() {
-    // Hidden behind a notch too.
-    _hiddenXPosition -= _deviceManager->ScreenSafeArea().min.x + 10;
+    // Past a notch or a rounded corner too, by its width as the screen reports it, as the results button
+    // does.
+    _hiddenXPosition -= _deviceManager->ScreenSafeArea().min.x + EDGE_GAP;
     Listen(_button->OnClick, &CollectForestFriendVisitRewards::Tapped);
     _anyForestFriendVisits = _forestFriendManager->PeekForestFriendVisitData().has_value();
     if (!_anyForestFriendVisits) {

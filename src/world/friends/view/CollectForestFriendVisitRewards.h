@@ -15,6 +15,7 @@ class SceneLoader;
 class CollectForestFriendVisitRewards final : public Component {
 public:
     static constexpr float SLIDE_SECONDS = 0.25f;
+    static constexpr float EDGE_GAP = 10;  // beyond the safe area
 
     void Init(ForestFriendManager& forestFriendManager, SceneLoader& sceneLoader,
               DeviceManager& deviceManager);

@@ -104,8 +104,8 @@ void OverworldLocationView::OnPlayDiscoveryAnimation(const std::string& location
     SpriteRenderer& unknownPicture = *_undiscoveredSpriteRenderer;
     Node& known = _spriteRenderer->GetNode();
     Play(Sequence()
-             .Append(LocalMoveYTo(unknown, unknown.LocalPosition().y + 1.5f, 0.5f, Ease::InSine))
-             .Join(ScaleTo(unknown, unknown.Scale() * 2.0f, 0.5f, Ease::InSine))
+             .Append(LocalMoveYTo(unknown, REVEAL_RISE, 0.5f, Ease::InSine))
+             .Join(ScaleTo(unknown, REVEAL_SCALE, 0.5f, Ease::InSine))
              .Join(FadeTo(unknownPicture, 0, 0.5f, Ease::InQuint))
              .CallAt(0.1f, [&known] { known.SetActive(true); })
              .Call([&unknown] { unknown.SetActive(false); }));

@@ -23,6 +23,9 @@ class OverworldView;
 class OverworldLocationView : public Component, public IPressListener, public IDragListener {
 public:
     using HelpTextFactory = Named<const FloatingHelpText::Factory, "UndiscoveredLocation">;
+    // Where the unknown picture rises to as it goes, in its own place's units, and how large it grows.
+    static constexpr float REVEAL_RISE = 1.5f;
+    static constexpr float REVEAL_SCALE = 2.0f;
 
     void Init(GameCore& gameCore, OverworldView& overworldView, OverworldSceneAssistant& sceneAssistant,
               HapticFeedbackManager& hapticFeedbackManager, Inventory& inventory, const DataStore& dataStore,

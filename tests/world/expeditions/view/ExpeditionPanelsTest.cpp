@@ -49,11 +49,13 @@ protected:
 };
 
 // It stands off screen while nothing waits, slides in once for any number of results, and out with the last.
+// Off screen is beyond a notch as well, by the notch's pixels, as the visit button's is.
 TEST_F(ExpeditionPanelsTest, TheCollectButtonSlidesInWhileAResultWaitsAndOpensTheOldest) {
+    engine.SetScreen({.size = {1280, 720}, .unsafe = {.left = 40}});
     Services().sceneLoader.AddSceneAsync("ExpeditionCollectHUD");
     RunFrames(3);
     const float hidden = CollectButtonX();
-    EXPECT_LT(hidden, -150);
+    EXPECT_FLOAT_EQ(hidden, -288 - 50);
     EXPECT_FALSE(ComponentOf<CollectExpeditionCompleteRewards>("CollectRoot").AnyExpeditionsComplete());
 
     const auto meadow = Explore("STORY_MEADOW", 1);

@@ -55,13 +55,13 @@ constexpr const char* ISLAND = R"(
       <OverworldLandmarkView locationID="LOCATION_HUT" token="DISCOVERY_HUT" picture="#HutPicture"
                              undiscoveredPicture="#HutUnknown"/>
       <SpriteRenderer id="HutPicture" sprite="Map/Well"/>
-      <SpriteRenderer id="HutUnknown" sprite="Map/Unknown" active="false"/>
+      <SpriteRenderer id="HutUnknown" sprite="Map/Unknown" active="false" scale="0.9" y="0.2"/>
     </Node>
     <Node name="LOCATION_POND" x="0" y="0">
       <OverworldLandmarkView locationID="LOCATION_POND" token="DISCOVERY_POND" picture="#PondPicture"
                              undiscoveredPicture="#PondUnknown"/>
       <SpriteRenderer id="PondPicture" sprite="Map/MillPond"/>
-      <SpriteRenderer id="PondUnknown" sprite="Map/Unknown" active="false"/>
+      <SpriteRenderer id="PondUnknown" sprite="Map/Unknown" active="false" scale="0.9" y="0.2"/>
     </Node>
   </Node>
   <Node id="Hive" x="-4"><InWorldHiveView picture="#HivePicture"/><SpriteRenderer id="HivePicture" sprite="HiveSprites/HiveSprite_0"/></Node>
@@ -488,7 +488,11 @@ TEST_F(IslandMapTest, EveryHandOffGivesBackItsHoldBlockerBarsAndFlags) {
         EXPECT_EQ(_bars, c.bars);
         if (c.found) {
             EXPECT_TRUE(NodeNamed(fmt::format("{}Picture", c.found)).IsShown());
-            EXPECT_FALSE(NodeNamed(fmt::format("{}Unknown", c.found)).IsShown());
+            const Node& unknown = NodeNamed(fmt::format("{}Unknown", c.found));
+            EXPECT_FALSE(unknown.IsShown());
+            // It went up to one height and one size, wherever the scene had put it.
+            EXPECT_EQ(unknown.LocalPosition().y, 1.5f);
+            EXPECT_EQ(unknown.Scale(), glm::vec2(2));
         }
         EXPECT_EQ(Dialogs().StashedDialogsCount(), 0);
         EXPECT_EQ(Overworld().PendingHandOffHolds(), 0);
