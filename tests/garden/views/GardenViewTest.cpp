@@ -1,7 +1,10 @@
 #include "engine/Engine.h"
+#include "engine/animation/Skeleton.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/render/SpriteRenderer.h"
+#include "garden/bees/BeeActionsDurations.h"
 #include "garden/bees/view/BeeAI.h"
+#include "garden/bees/view/BeeView.h"
 #include "garden/bees/view/BeeViewManager.h"
 #include "garden/grid/view/EntityStatusPanel.h"
 #include "garden/grid/view/GardenView.h"
@@ -172,6 +175,83 @@ TEST_F(GardenViewTest, ATapCollectsOrAsksForThePanel) {
     EXPECT_EQ(asked, 0);
     view.HandleTap();
     EXPECT_EQ(asked, 1);
+}
+
+// From the moment she lands, what the bee does shows over the flower, and the flower moves with it. The
+// nectar of a collected harvest plays out whole, though the flower begins to sway meanwhile.
+TEST_F(GardenViewTest, TheBeesWorkShowsOverTheFlower) {
+    Launch();
+    const auto daisy = Sow("FLOWER_DAISY", {1, 1});
+    RunFrames(60);
+    FlowerView& view = *Views().AllFlowers().at(daisy->EntityID());
+    const Skeleton& reaction = *view.GetNode().FindNode("Reactions")->Find<Skeleton>();
+    const Node& pivot = *view.GetNode().FindNode("Pivot");
+    const auto showing = [&reaction]() -> std::string {
+        const Clip* clip = reaction.CurrentClip();
+        return clip && reaction.GetColor().a == 1 ? clip->name : "";
+    };
+    const BeeActionsDurations& durations = Services().config.beeActionsDurations;
+
+    // A massage squeezes the flower on a round eased as a whole: 0.45 s in, it has hardly begun.
+    StartWork(*daisy);
+    ComponentOf<BeeViewManager>("BeeViews").AllBeeViews().at(BEATRICE)->CurrentPerformAction = "Massage";
+    view.ChangePlantAnimation();
+    RunSeconds(durations.NurtureAnimationsDelay() + 0.45);
+    EXPECT_EQ(showing(), "Nurturing_Massage");
+    EXPECT_NEAR(pivot.Scale().y, 1.029f, 0.01f);
+
+    Skip(11s);
+    daisy->CollectRewards();
+    Work(*daisy);  // into flower, which the discovery shows
+    for (int frame = 0; frame < 600 && showing() != "Harvesting_Nectar"; ++frame) RunFrames(1);
+    RunSeconds(1);
+    EXPECT_EQ(showing(), "Harvesting_Nectar");
+    RunSeconds(10);
+    ASSERT_FALSE(view.IsDiscoveryPlaying());
+
+    struct Stage {
+        const char* reaction;
+        float delay;
+    };
+    for (const Stage& stage : {Stage{"Harvesting_Pollen", durations.HarvestAnimationsDelay()},
+                               Stage{"Clearing_Dirt", durations.NurtureAnimationsDelay()}}) {
+        SCOPED_TRACE(stage.reaction);
+        if (std::string_view(stage.reaction) == "Clearing_Dirt") Work(*daisy, 2);  // the last two harvests
+        StartWork(*daisy);
+        RunSeconds(stage.delay + 0.3);
+        EXPECT_EQ(showing(), stage.reaction);
+        EXPECT_GT(std::max(pivot.Scale().x, pivot.Scale().y), 1.01f);
+        Skip(11s);
+        daisy->CollectRewards();
+        RunFrames(1);
+    }
+}
+
+// A tap hard on a collection, which opens the panel, lets the collection's pop finish: the seedling still
+// takes its next picture, with the collection's sound.
+TEST_F(GardenViewTest, ATapRightAfterACollectionLetsItsPopFinish) {
+    AddData("FlowerData", R"({"ID": "FLOWER_001", "Name": "Daisy", "Rarity": "COMMON", "Group": "FLOWER",
+                             "NurtureSteps": 2, "NurtureCooldown": 10, "NectarPerHarvest": 2, "NumHarvests": 3,
+                             "PetalsDropped": 4})");
+    std::vector<std::string> sounds;
+    const Subscription soundLog =
+        engine.Mixer().OnStarted.Subscribe([&](const std::string& path) { sounds.push_back(path); });
+    Launch();
+    const auto daisy = Sow("FLOWER_001", {1, 1});
+    RunFrames(60);
+    FlowerView& view = *Views().AllFlowers().at(daisy->EntityID());
+    StartWork(*daisy);
+    Skip(11s);
+    RunFrames(2);
+    ASSERT_EQ(view.PlantImage().GetSprite()->address, "Assets/Sprites/Flowers/FLOWER_001/grow_1.png");
+
+    view.HandleTap();
+    RunFrames(2);
+    view.HandleTap();
+    ASSERT_TRUE(Views().ActiveEntityStatusPanel);
+    RunSeconds(1);
+    EXPECT_THAT(sounds, testing::Contains("event:/SFX/CollectRewards"));
+    EXPECT_EQ(view.PlantImage().GetSprite()->address, "Assets/Sprites/Flowers/FLOWER_001/grow_2.png");
 }
 
 // A flower answers where its picture and mound are, so the foot of the flower behind it is that flower's.

@@ -345,6 +345,10 @@ void PlantView::CheckIfPlantAnimationShouldChange(const std::string& beeID) {
 }
 
 void PlantView::KillAnimation() {
+    KillSequence();
+}
+
+void PlantView::KillSequence() {
     _activeEntityAnimation.Kill();
     _activeEntityAnimation = {};
     _activeDelayedCall.Kill();
@@ -352,7 +356,7 @@ void PlantView::KillAnimation() {
 }
 
 void PlantView::StartAfter(float delay, std::function<void()> build) {
-    KillAnimation();
+    KillSequence();
     _activeDelayedCall = Play(DelayedCall(delay, std::move(build)));
 }
 
@@ -372,6 +376,7 @@ void PlantView::PlantNurtureMassageAnimation(Node& target) {
                                           .Append(ScaleTo(target, 1.09f, 0.9f, Ease::OutSine))
                                           .Append(ShakeScale(target, 0.1f, 0.8f, 2))
                                           .Append(ScaleTo(target, 1.0f, 0.9f, Ease::InSine))
+                                          .SetEase(Ease::InOutSine)
                                           .Loop());
     });
 }
@@ -396,7 +401,7 @@ void PlantView::FlowerIdleSwayAnimation(Node& target) {
 }
 
 TweenHandle PlantView::FlowerDiscoveredPreAnimation(Node& target) {
-    KillAnimation();
+    KillSequence();
     Sequence wobble;
     for (int n = 8; n >= 1; --n) {
         const float step = n * 0.0125f;
@@ -408,7 +413,7 @@ TweenHandle PlantView::FlowerDiscoveredPreAnimation(Node& target) {
 }
 
 TweenHandle PlantView::PlantFinalClearingAnimaton(Node& target) {
-    KillAnimation();
+    KillSequence();
     return _activeEntityAnimation = Play(Sequence()
                                              .Append(RotateTo(target, 0, 0.0f))
                                              .Append(RotateTo(target, 6, 0.1f, Ease::OutSine))
@@ -421,7 +426,7 @@ TweenHandle PlantView::PlantFinalClearingAnimaton(Node& target) {
 
 void PlantView::OnDestroy() {
     if (_plantTimerText) _plantTimerText->GetNode().Destroy();
-    KillAnimation();
+    KillSequence();
 }
 
 }  // namespace Quillmere
