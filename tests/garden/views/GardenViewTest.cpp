@@ -254,6 +254,43 @@ TEST_F(GardenViewTest, ATapRightAfterACollectionLetsItsPopFinish) {
     EXPECT_EQ(view.PlantImage().GetSprite()->address, "Assets/Sprites/Flowers/FLOWER_001/grow_2.png");
 }
 
+// A new flower's marker is placed for the picture it grows into, not for where its growth has got to. Only
+// a marker over something to collect shows an icon, fitted to its box; every marker's base is half a unit.
+TEST_F(GardenViewTest, TheMarkerStandsOverTheGrownPictureAndShowsAnIconOnlyOverWhatWaits) {
+    Launch();
+    const auto daisy = Sow("FLOWER_DAISY", {1, 1});
+    RunFrames(60);
+    FlowerView& view = *Views().AllFlowers().at(daisy->EntityID());
+    EntityActionMarker& marker = *view.Marker();
+    const Sprite& picture = *view.PlantImage().GetSprite();
+    const float height = picture.WorldRect().Size().y;
+    EXPECT_NEAR(marker.GetNode().LocalPosition().y, (height - picture.pivot.y * height) * 0.95f + 0.25f,
+                1e-4);
+
+    const auto part = [&marker](std::string_view name) -> SpriteRenderer& {
+        return *marker.GetNode().FindNode(name)->Get<SpriteRenderer>();
+    };
+    ASSERT_TRUE(marker.Holder().IsActive());
+    EXPECT_TRUE(part("DoAction").GetNode().IsActive());
+    EXPECT_FALSE(part("Icon").GetNode().IsActive());
+
+    StartWork(*daisy);
+    Skip(11s);
+    RunFrames(3);
+    ASSERT_TRUE(marker.Holder().IsActive());
+    EXPECT_TRUE(part("Collect").GetNode().IsShown());
+    EXPECT_FALSE(part("DoAction").GetNode().IsActive());
+    EXPECT_NEAR(part("Collect").GetSprite()->WorldRect().Size().y * marker.GetNode().Scale().y,
+                EntityActionMarker::MARKER_BASE_HEIGHT, 1e-4);
+    const SpriteRenderer& icon = part("Icon");
+    ASSERT_TRUE(icon.GetNode().IsShown());
+    const glm::vec2 iconSize = icon.GetSprite()->WorldRect().Size();
+    EXPECT_NEAR(icon.GetNode().Scale().x,
+                std::min(EntityActionMarker::MARKER_ICON_WIDTH / iconSize.x,
+                         EntityActionMarker::MARKER_ICON_HEIGHT / iconSize.y),
+                1e-4);
+}
+
 // A flower answers where its picture and mound are, so the foot of the flower behind it is that flower's.
 TEST_F(GardenViewTest, AFlowerIsTappedWhereItsPictureStands) {
     Launch();

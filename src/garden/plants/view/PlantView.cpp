@@ -324,7 +324,8 @@ void PlantView::UpdateEntityActionMarkerPosition() {
     if (!_entityActionMarker || !_plantImage) return;
     const Sprite* sprite = _plantImage->GetSprite();
     if (!sprite) return;
-    const float height = sprite->size.y / sprite->pixelsPerUnit * _plantImage->GetNode().Scale().y;
+    // The picture's own height: a flower that is still growing in is given the place it will stand at.
+    const float height = sprite->size.y / sprite->pixelsPerUnit;
     const float marker = (height - sprite->pivot.y * height) * 0.95f + 0.25f;
     _entityActionMarker->GetNode().SetLocalPosition({0, marker});
 }
