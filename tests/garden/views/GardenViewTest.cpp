@@ -413,6 +413,29 @@ TEST_F(StillBeeTest, PlansAFlightAlreadyUnderWay) {
     }
 }
 
+// A pastime keeps the time that her last task had taken when it was planned: an opening clip shorter than
+// that is passed over.
+TEST_F(StillBeeTest, APastimeKeepsTheTimeSpentOnHerLastTask) {
+    assets.Write("Config/BeeAnimations.json", R"({"ForageStart": ["Massage"], "ForageTravel": ["Fly"]})");
+    Launch();
+    RunFrames(2);
+    BeeAI& bee = BeeOf(BEATRICE);
+    bee.IdleActionItemForage();
+    EXPECT_GT(bee.ActionStartDuration, 0) << "nothing spent yet";
+
+    const auto daisy = Sow("FLOWER_DAISY", {1, 1});
+    RunFrames(2);
+    StartWork(*daisy);
+    device.clock.Advance(5s);
+    engine.SetPaused(true);
+    engine.SetPaused(false);
+    RunFrames(1);
+    Bees().ClearTask(Bees().GetBee(BEATRICE));
+    RunFrames(1);
+    bee.IdleActionItemForage();
+    EXPECT_EQ(bee.ActionStartDuration, 0);
+}
+
 // A forage takes her off past the garden's left edge and home to the hive itself, not to its door.
 TEST_F(StillBeeTest, ForagesOffTheGardenAndComesHomeToTheHive) {
     Launch();
