@@ -367,6 +367,26 @@ TEST_F(GardenViewTest, TheProgressLabelCountsNurturesAndThenTheNectarStillToCome
                 testing::ElementsAre(testing::FloatNear(at(10), 1e-4), testing::FloatNear(at(6), 1e-4)));
 }
 
+// A preset flower's tile that leaves nothing says so; one that leaves an object that cannot plant is an
+// error.
+TEST_F(GardenViewTest, APresetFlowerTileMustLeaveItsPlanter) {
+    assets.Write("Templates/NoPlanter.xml", R"(<Template><Node name="NoPlanter"/></Template>)");
+    Launch();
+    TakeLogged(LogType::Warning);
+    Open(R"(<TileLayer id="Presets" shape="diamond">
+              <tile key="d" name="Bare" properties="flowerID=FLOWER_DAISY"/>
+              <tile key="e" name="Wrong" template="NoPlanter" properties="flowerID=FLOWER_DAISY"/>
+              d e
+            </TileLayer>
+            <Node><GridView tileLayer="#Presets"/></Node>)",
+         "Presets");
+    EXPECT_THAT(TakeLogged(LogType::Warning),
+                testing::Contains(testing::HasSubstr("flower tile at (0, 0) failed to create its object")));
+    EXPECT_THAT(
+        TakeLogged(LogType::Exception),
+        testing::ElementsAre(testing::HasSubstr("(1, 0) made an object without a FlowerViewCreator")));
+}
+
 class StillBeeTest : public GardenViewTest {
 protected:
     StillBeeTest() : GardenViewTest(false) {}
