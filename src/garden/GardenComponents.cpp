@@ -28,6 +28,7 @@
 #include "garden/grid/view/GridView.h"
 #include "garden/grid/view/InWorldHiveView.h"
 #include "garden/grid/view/ParticleView.h"
+#include "garden/grid/view/WindParticleSystem.h"
 #include "garden/planting/view/Draggable.h"
 #include "garden/planting/view/ItemPalette.h"
 #include "garden/planting/view/ItemPaletteInputHandler.h"
@@ -54,7 +55,8 @@ namespace Quillmere {
 void RegisterGardenComponents(ComponentRegistry& registry) {
     registry.AddBases<EntityView, GridEntityView, ProgressableEntityView, PlantView, GridEntityCreator>();
     registry.AddBehaviours<GridDecoView, GridView, GridRenderer, GardenView, GardenSceneAssistant,
-                           GardenSceneInstaller, FlowerViewCreator, MineViewCreator, ParticleView>();
+                           GardenSceneInstaller, FlowerViewCreator, MineViewCreator, ParticleView,
+                           WindParticleSystem>();
     registry.AddBehaviours<FlowerView, MineView, TreeView, EntityActionMarker, InWorldProgressLabel,
                            PlantTimerText, LightRayView, LightRayController>();
     registry.AddBehaviours<BeeView, BeeAI, BeeBehaviour, BeeViewManager>();

@@ -127,7 +127,7 @@ std::optional<glm::vec2> Sight::FindNode(std::string_view name) const {
 }
 
 // A garden entity, at a point of its view that a tap reaches: where another stands in front of it, beside
-// that.
+// that, or else on a part of it that takes its taps too, such as its marker.
 std::optional<glm::vec2> Sight::FindEntity(const std::string& id) const {
     constexpr int STEPS = 6;
     for (const Node* node : ShownNodes(_engine.Scenes())) {
@@ -139,19 +139,22 @@ std::optional<glm::vec2> Sight::FindEntity(const std::string& id) const {
             std::ranges::find_if(parts, [](const Node* part) { return part->Get<IPressListener>(); });
         const Node& target = pressed == parts.end() ? *node : **pressed;
         const glm::vec2 centre = PointOf(target);
-        const auto* collider = target.Get<Collider>();
-        if (!collider || target.FindAbove<Canvas>()) return centre;
+        if (!target.Get<Collider>() || target.FindAbove<Canvas>()) return centre;
         const auto reaches = [&](glm::vec2 point) {
             const Node* hit = _engine.Pointers().HitTest(point);
-            return hit && hit->IsWithin(target);
+            return hit && hit->IsWithin(*node);
         };
         if (reaches(centre)) return centre;
-        const Rect bounds = collider->WorldBounds();
-        for (int row = 1; row < STEPS; ++row) {
-            for (int column = 1; column < STEPS; ++column) {
-                const glm::vec2 point =
-                    FromWorld(bounds.At(glm::vec2(column, row) / static_cast<float>(STEPS)));
-                if (reaches(point)) return point;
+        for (const Node* part : parts) {
+            const auto* collider = part->Get<Collider>();
+            if (!collider || part->FindAbove<Canvas>()) continue;
+            const Rect bounds = collider->WorldBounds();
+            for (int row = 1; row < STEPS; ++row) {
+                for (int column = 1; column < STEPS; ++column) {
+                    const glm::vec2 point =
+                        FromWorld(bounds.At(glm::vec2(column, row) / static_cast<float>(STEPS)));
+                    if (reaches(point)) return point;
+                }
             }
         }
         return centre;

@@ -44,6 +44,11 @@ void TileLayer::RemoveTile(glm::ivec2 cell) {
     if (const Handle<Node>& spawned = removed.mapped().spawned) spawned->Destroy();
 }
 
+Node* TileLayer::SpawnedAt(glm::ivec2 cell) const {
+    const auto found = _cells.find(cell);
+    return found == _cells.end() ? nullptr : found->second.spawned.Get();
+}
+
 Color TileLayer::CellColor(glm::ivec2 cell) const {
     return _cells.contains(cell) ? _cells.at(cell).color : Color();
 }

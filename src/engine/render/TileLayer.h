@@ -27,6 +27,8 @@ public:
     const Tile& TileNamed(std::string_view name) const;
     // Null for an empty cell.
     const Tile* GetTile(glm::ivec2 cell) const;
+    // What the cell's tile made from its template; null when it made nothing.
+    Node* SpawnedAt(glm::ivec2 cell) const;
     // Another tile than the cell holds takes the old one's colour, offset and spawned node away.
     void SetTile(glm::ivec2 cell, const Tile& tile);
     void RemoveTile(glm::ivec2 cell);

@@ -87,6 +87,32 @@ TEST_F(StatusPanels, AHarvestCountsNectarOutOfTheWholeYieldWithADividerPerHarves
     EXPECT_FALSE(PartOf(panel, "BonusSection").IsActive()) << "no bonus at the first rank";
 }
 
+// A bar given no dividers of its own is cut at every step: an obstacle's two clearings, a bush's two harvests
+// of berries.
+TEST_F(StatusPanels, ABarWithoutDividersOfItsOwnIsCutAtEveryStep) {
+    PlayerSaveData save = SaveWith(5, {{"ITEM_ENERGY", 100}});  // the level from which obstacles take taps
+    save.BeeManagerSaveData.BeeSaveData = {{.Rank = 1, .EntityID = BEATRICE}};
+    WriteSave(save);
+    Launch();
+    const auto bramble = Services().mineFactory.Create("MINE_BRAMBLE", {1, 1});
+    const auto bush = Sow("BUSH_BERRY", {-2, -2});
+    Work(*bush);
+    RunSeconds(12);  // the discovery plays out
+    const std::vector<ProgressableEntityView*> views = {Views().AllMines().at(bramble->EntityID()).Get(),
+                                                        Views().AllFlowers().at(bush->EntityID()).Get()};
+    for (ProgressableEntityView* view : views) {
+        SCOPED_TRACE(view->Entity()->ItemID());
+        EntityStatusPanel& panel = OpenOn(*view);
+        RunFrames(1);
+        std::vector<float> dividers;
+        for (Node* divider : PartOf(panel, "Dividers").Children()) dividers.push_back(divider->AnchorMin().x);
+        const float least = 44.0f / PartOf(panel, "StageBar").Size().x;
+        EXPECT_THAT(dividers, ElementsAre(testing::FloatNear(least + (1 - least) / 2, 1e-4)));
+        panel.OnCloseRequested();
+        RunFrames(1);
+    }
+}
+
 TEST_F(StatusPanels, ARankedGardenersBonusStandsBesideTheNectarOfTheHarvest) {
     Begin(3);
     const auto flower = Sow();

@@ -1,7 +1,10 @@
 #include "engine/Engine.h"
+#include "engine/animation/Skeleton.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/render/SpriteRenderer.h"
+#include "garden/bees/BeeActionsDurations.h"
 #include "garden/bees/view/BeeAI.h"
+#include "garden/bees/view/BeeView.h"
 #include "garden/bees/view/BeeViewManager.h"
 #include "garden/grid/view/EntityStatusPanel.h"
 #include "garden/grid/view/GardenView.h"
@@ -174,6 +177,120 @@ TEST_F(GardenViewTest, ATapCollectsOrAsksForThePanel) {
     EXPECT_EQ(asked, 1);
 }
 
+// From the moment she lands, what the bee does shows over the flower, and the flower moves with it. The
+// nectar of a collected harvest plays out whole, though the flower begins to sway meanwhile.
+TEST_F(GardenViewTest, TheBeesWorkShowsOverTheFlower) {
+    Launch();
+    const auto daisy = Sow("FLOWER_DAISY", {1, 1});
+    RunFrames(60);
+    FlowerView& view = *Views().AllFlowers().at(daisy->EntityID());
+    const Skeleton& reaction = *view.GetNode().FindNode("Reactions")->Find<Skeleton>();
+    const Node& pivot = *view.GetNode().FindNode("Pivot");
+    const auto showing = [&reaction]() -> std::string {
+        const Clip* clip = reaction.CurrentClip();
+        return clip && reaction.GetColor().a == 1 ? clip->name : "";
+    };
+    const BeeActionsDurations& durations = Services().config.beeActionsDurations;
+
+    // A massage squeezes the flower on a round eased as a whole: 0.45 s in, it has hardly begun.
+    StartWork(*daisy);
+    ComponentOf<BeeViewManager>("BeeViews").AllBeeViews().at(BEATRICE)->CurrentPerformAction = "Massage";
+    view.ChangePlantAnimation();
+    RunSeconds(durations.NurtureAnimationsDelay() + 0.45);
+    EXPECT_EQ(showing(), "Nurturing_Massage");
+    EXPECT_NEAR(pivot.Scale().y, 1.029f, 0.01f);
+
+    Skip(11s);
+    daisy->CollectRewards();
+    Work(*daisy);  // into flower, which the discovery shows
+    for (int frame = 0; frame < 600 && showing() != "Harvesting_Nectar"; ++frame) RunFrames(1);
+    RunSeconds(1);
+    EXPECT_EQ(showing(), "Harvesting_Nectar");
+    RunSeconds(10);
+    ASSERT_FALSE(view.IsDiscoveryPlaying());
+
+    struct Stage {
+        const char* reaction;
+        float delay;
+    };
+    for (const Stage& stage : {Stage{"Harvesting_Pollen", durations.HarvestAnimationsDelay()},
+                               Stage{"Clearing_Dirt", durations.NurtureAnimationsDelay()}}) {
+        SCOPED_TRACE(stage.reaction);
+        if (std::string_view(stage.reaction) == "Clearing_Dirt") Work(*daisy, 2);  // the last two harvests
+        StartWork(*daisy);
+        RunSeconds(stage.delay + 0.3);
+        EXPECT_EQ(showing(), stage.reaction);
+        EXPECT_GT(std::max(pivot.Scale().x, pivot.Scale().y), 1.01f);
+        Skip(11s);
+        daisy->CollectRewards();
+        RunFrames(1);
+    }
+}
+
+// A tap hard on a collection, which opens the panel, lets the collection's pop finish: the seedling still
+// takes its next picture, with the collection's sound.
+TEST_F(GardenViewTest, ATapRightAfterACollectionLetsItsPopFinish) {
+    AddData("FlowerData", R"({"ID": "FLOWER_001", "Name": "Daisy", "Rarity": "COMMON", "Group": "FLOWER",
+                             "NurtureSteps": 2, "NurtureCooldown": 10, "NectarPerHarvest": 2, "NumHarvests": 3,
+                             "PetalsDropped": 4})");
+    std::vector<std::string> sounds;
+    const Subscription soundLog =
+        engine.Mixer().OnStarted.Subscribe([&](const std::string& path) { sounds.push_back(path); });
+    Launch();
+    const auto daisy = Sow("FLOWER_001", {1, 1});
+    RunFrames(60);
+    FlowerView& view = *Views().AllFlowers().at(daisy->EntityID());
+    StartWork(*daisy);
+    Skip(11s);
+    RunFrames(2);
+    ASSERT_EQ(view.PlantImage().GetSprite()->address, "Assets/Sprites/Flowers/FLOWER_001/grow_1.png");
+
+    view.HandleTap();
+    RunFrames(2);
+    view.HandleTap();
+    ASSERT_TRUE(Views().ActiveEntityStatusPanel);
+    RunSeconds(1);
+    EXPECT_THAT(sounds, testing::Contains("event:/SFX/CollectRewards"));
+    EXPECT_EQ(view.PlantImage().GetSprite()->address, "Assets/Sprites/Flowers/FLOWER_001/grow_2.png");
+}
+
+// A new flower's marker is placed for the picture it grows into, not for where its growth has got to. Only
+// a marker over something to collect shows an icon, fitted to its box; every marker's base is half a unit.
+TEST_F(GardenViewTest, TheMarkerStandsOverTheGrownPictureAndShowsAnIconOnlyOverWhatWaits) {
+    Launch();
+    const auto daisy = Sow("FLOWER_DAISY", {1, 1});
+    RunFrames(60);
+    FlowerView& view = *Views().AllFlowers().at(daisy->EntityID());
+    EntityActionMarker& marker = *view.Marker();
+    const Sprite& picture = *view.PlantImage().GetSprite();
+    const float height = picture.WorldRect().Size().y;
+    EXPECT_NEAR(marker.GetNode().LocalPosition().y, (height - picture.pivot.y * height) * 0.95f + 0.25f,
+                1e-4);
+
+    const auto part = [&marker](std::string_view name) -> SpriteRenderer& {
+        return *marker.GetNode().FindNode(name)->Get<SpriteRenderer>();
+    };
+    ASSERT_TRUE(marker.Holder().IsActive());
+    EXPECT_TRUE(part("DoAction").GetNode().IsActive());
+    EXPECT_FALSE(part("Icon").GetNode().IsActive());
+
+    StartWork(*daisy);
+    Skip(11s);
+    RunFrames(3);
+    ASSERT_TRUE(marker.Holder().IsActive());
+    EXPECT_TRUE(part("Collect").GetNode().IsShown());
+    EXPECT_FALSE(part("DoAction").GetNode().IsActive());
+    EXPECT_NEAR(part("Collect").GetSprite()->WorldRect().Size().y * marker.GetNode().Scale().y,
+                EntityActionMarker::MARKER_BASE_HEIGHT, 1e-4);
+    const SpriteRenderer& icon = part("Icon");
+    ASSERT_TRUE(icon.GetNode().IsShown());
+    const glm::vec2 iconSize = icon.GetSprite()->WorldRect().Size();
+    EXPECT_NEAR(icon.GetNode().Scale().x,
+                std::min(EntityActionMarker::MARKER_ICON_WIDTH / iconSize.x,
+                         EntityActionMarker::MARKER_ICON_HEIGHT / iconSize.y),
+                1e-4);
+}
+
 // A flower answers where its picture and mound are, so the foot of the flower behind it is that flower's.
 TEST_F(GardenViewTest, AFlowerIsTappedWhereItsPictureStands) {
     Launch();
@@ -250,6 +367,26 @@ TEST_F(GardenViewTest, TheProgressLabelCountsNurturesAndThenTheNectarStillToCome
                 testing::ElementsAre(testing::FloatNear(at(10), 1e-4), testing::FloatNear(at(6), 1e-4)));
 }
 
+// A preset flower's tile that leaves nothing says so; one that leaves an object that cannot plant is an
+// error.
+TEST_F(GardenViewTest, APresetFlowerTileMustLeaveItsPlanter) {
+    assets.Write("Templates/NoPlanter.xml", R"(<Template><Node name="NoPlanter"/></Template>)");
+    Launch();
+    TakeLogged(LogType::Warning);
+    Open(R"(<TileLayer id="Presets" shape="diamond">
+              <tile key="d" name="Bare" properties="flowerID=FLOWER_DAISY"/>
+              <tile key="e" name="Wrong" template="NoPlanter" properties="flowerID=FLOWER_DAISY"/>
+              d e
+            </TileLayer>
+            <Node><GridView tileLayer="#Presets"/></Node>)",
+         "Presets");
+    EXPECT_THAT(TakeLogged(LogType::Warning),
+                testing::Contains(testing::HasSubstr("flower tile at (0, 0) failed to create its object")));
+    EXPECT_THAT(
+        TakeLogged(LogType::Exception),
+        testing::ElementsAre(testing::HasSubstr("(1, 0) made an object without a FlowerViewCreator")));
+}
+
 class StillBeeTest : public GardenViewTest {
 protected:
     StillBeeTest() : GardenViewTest(false) {}
@@ -294,6 +431,29 @@ TEST_F(StillBeeTest, PlansAFlightAlreadyUnderWay) {
         Garden().Destroy(daisy->EntityID());
         RunFrames(2);
     }
+}
+
+// A pastime keeps the time that her last task had taken when it was planned: an opening clip shorter than
+// that is passed over.
+TEST_F(StillBeeTest, APastimeKeepsTheTimeSpentOnHerLastTask) {
+    assets.Write("Config/BeeAnimations.json", R"({"ForageStart": ["Massage"], "ForageTravel": ["Fly"]})");
+    Launch();
+    RunFrames(2);
+    BeeAI& bee = BeeOf(BEATRICE);
+    bee.IdleActionItemForage();
+    EXPECT_GT(bee.ActionStartDuration, 0) << "nothing spent yet";
+
+    const auto daisy = Sow("FLOWER_DAISY", {1, 1});
+    RunFrames(2);
+    StartWork(*daisy);
+    device.clock.Advance(5s);
+    engine.SetPaused(true);
+    engine.SetPaused(false);
+    RunFrames(1);
+    Bees().ClearTask(Bees().GetBee(BEATRICE));
+    RunFrames(1);
+    bee.IdleActionItemForage();
+    EXPECT_EQ(bee.ActionStartDuration, 0);
 }
 
 // A forage takes her off past the garden's left edge and home to the hive itself, not to its door.

@@ -273,8 +273,6 @@ void BeeAI::ChangeBeeSubAction(const std::string& subAction) {
 
 void BeeAI::IdleActionItemForage() {
     ReleaseIdleCell();
-    // A pastime starts afresh: the time spent on her last task would cut its opening clip.
-    _actionSecondsElapsed = 0;
     TravelDuration = _durations->IdleForage_TravelToTargetDuration;
     PerformDuration = _durations->IdleForage_PerformActionDuration;
     ReturnDuration = _durations->IdleForage_ReturnFromTargetDuration;
@@ -290,7 +288,6 @@ void BeeAI::IdleActionItemForage() {
 
 void BeeAI::IdleActionHiveHang() {
     ReleaseIdleCell();
-    _actionSecondsElapsed = 0;
     TravelDuration = _durations->IdleHiveHang_TravelToTargetDuration;
     PerformDuration = Rolls().Between(1, 3);
     ReturnDuration = 0;
@@ -310,7 +307,6 @@ void BeeAI::IdleActionHiveHangGetNewPosition() {
 
 void BeeAI::IdleActionInspection() {
     ReleaseIdleCell();
-    _actionSecondsElapsed = 0;
     TravelDuration = _durations->IdleInspect_TravelToTargetDuration;
     PerformDuration = Rolls().Between(1, 3);
     ReturnDuration = _durations->IdleInspect_TravelToTargetDuration;

@@ -2,6 +2,7 @@
 
 #include "core/lifecycle/GameCore.h"
 #include "core/progress/MilestoneManager.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 #include "engine/tween/Sequence.h"
@@ -35,6 +36,12 @@ void EntityActionMarker::ReadFields(Fields& fields) {
     fields.Require("markerHolder", _markerHolder);
 }
 
+void EntityActionMarker::Start() {
+    // Every marker stands as tall over its entity, whatever its pictures' size.
+    if (const Sprite* base = _collectRenderer->GetSprite())
+        GetNode().SetScale(MARKER_BASE_HEIGHT / base->WorldRect().Size().y);
+}
+
 void EntityActionMarker::AttachMarker(ProgressableEntityView& entityView, Node& entityViewTransform) {
     _entityView = Handle<ProgressableEntityView>(&entityView);
     GetNode().SetParent(entityViewTransform);
@@ -48,7 +55,8 @@ void EntityActionMarker::SetupMarker(ActionMarkerType type, ActionMarkerIcons ic
     _moveModeRenderer->GetNode().SetActive(false);
     _collectRenderer->GetNode().SetActive(type == ActionMarkerType::Collect);
     _doActionRenderer->GetNode().SetActive(type == ActionMarkerType::DoAction);
-    _iconImage->GetNode().SetActive(true);
+    // A do-action base says what it asks for by itself; only what waits to be collected is pictured.
+    _iconImage->GetNode().SetActive(type == ActionMarkerType::Collect);
     const auto loaded = Bind(&EntityActionMarker::OnIconSpriteLoaded);
     if (!itemID.empty()) {
         _assetLoader->GetBasicIconSpriteForIDAsync(itemID, loaded);
@@ -117,10 +125,9 @@ void EntityActionMarker::DoBounceAnimation() {
 void EntityActionMarker::OnIconSpriteLoaded(const Sprite* sprite) {
     if (_iconImage) {
         _iconImage->SetSprite(sprite);
-        // The icon box is the marker's own, a tenth of the constants' units across.
+        // The box is in the units of the icon's face, which the template fits to the base.
         const glm::vec2 size = sprite->WorldRect().Size();
-        _iconImage->GetNode().SetScale(std::min(MARKER_ICON_WIDTH / size.x, MARKER_ICON_HEIGHT / size.y) *
-                                       0.16f);
+        _iconImage->GetNode().SetScale(std::min(MARKER_ICON_WIDTH / size.x, MARKER_ICON_HEIGHT / size.y));
     }
     if (_markerHolder) _markerHolder->SetActive(_showMarker);
 }

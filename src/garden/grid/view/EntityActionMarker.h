@@ -56,6 +56,7 @@ public:
 
 private:
     void ReadFields(Fields& fields) override;
+    void Start() override;
     void LateUpdate(float seconds) override;
     void OnPointerDown(Pointer& pointer) override;
     void OnPointerUp(Pointer& pointer) override;

@@ -323,15 +323,10 @@ void EntityStatusPanel::UpdateStageElements() {
     }
 
     _progressBar->Setup(icon, depletes, total);
-    if (total > 0) {
-        if (dividers) {
-            _progressBar->SetupSegmentDividers(std::span<const int>(*dividers));
-        } else if (depletes) {
-            _progressBar->SetupSegmentDividers(std::span<const int>());
-        } else {
-            _progressBar->SetupSegmentDividers(std::nullopt);
-        }
-    }
+    // Without dividers of its own the bar marks every whole step.
+    if (total > 0)
+        _progressBar->SetupSegmentDividers(dividers ? std::optional<std::span<const int>>(*dividers)
+                                                    : std::nullopt);
     _progressBar->UpdateProgress(current, next);
 }
 

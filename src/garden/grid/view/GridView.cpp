@@ -3,6 +3,7 @@
 #include "engine/base/Error.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/Fields.h"
+#include "garden/grid/view/EntityCreators.h"
 #include "garden/grid/view/GardenView.h"
 
 namespace Quillmere {
@@ -21,6 +22,22 @@ void GridView::OnCreate() {
     _tileViewLayer->SetEnabled(_showLayer);
     _gridOrigin = GetGridOrigin();
     _gridBounds = GetGridSize();
+    CheckFlowerTiles();
+}
+
+// A preset flower is planted by the object that its tile leaves, which the layer has made by now.
+void GridView::CheckFlowerTiles() const {
+    for (const glm::ivec2 cell : GetAllTiles()) {
+        if (!GetTileAtGridPosition(cell)->properties.contains(FLOWER_TILE_PROPERTY)) continue;
+        const Node* object = _tileViewLayer->SpawnedAt(cell);
+        if (!object) {
+            GetLog().Warning("The flower tile at ({}, {}) failed to create its object on start-up.", cell.x,
+                             cell.y);
+        } else if (!object->Find<FlowerViewCreator>()) {
+            throw InvalidOperationError(
+                "The flower tile at ({}, {}) made an object without a FlowerViewCreator.", cell.x, cell.y);
+        }
+    }
 }
 
 void GridView::Start() {

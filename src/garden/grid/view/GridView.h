@@ -14,6 +14,9 @@ class Random;
 // out free cells to idle bees.
 class GridView final : public Component {
 public:
+    // The property that makes a tile a preset flower.
+    static constexpr const char* FLOWER_TILE_PROPERTY = "flowerID";
+
     glm::ivec2 GetGridOrigin() const { return _tileViewLayer->OriginCell(); }
     glm::ivec2 GetGridSize() const { return _tileViewLayer->SizeInCells(); }
     TileLayer& Layer() const { return *_tileViewLayer; }
@@ -53,6 +56,7 @@ private:
     void ReadFields(Fields& fields) override;
     void OnCreate() override;
     void Start() override;
+    void CheckFlowerTiles() const;
     GardenView& RequireGardenView() const;
 
     bool _showLayer = true;

@@ -192,10 +192,10 @@ void FlowerView::KillAnimation() {
     _reactionFade.Kill();
     _reactionFade = Play(FadeTo(*_reactionAnimations, 0, 0.5f));
     _reactionAnimations->Clear(0.7f);
-    Node& pivot = *_rendererPivot;
-    KillTweens(pivot);
-    Play(ScaleTo(pivot, 1, AtSpeed(0.1f)));
-    Play(RotateTo(pivot, 0, 0.1f));
+    // Eased back beside whatever else moves the pivot: a collection's pop still has its sound and picture
+    // to give.
+    Play(ScaleTo(*_rendererPivot, 1, AtSpeed(0.1f)));
+    Play(RotateTo(*_rendererPivot, 0, 0.1f));
 }
 
 void FlowerView::CheckIfPlantShouldIdleSway() {
@@ -260,8 +260,7 @@ void FlowerView::SetEffectsVisibility(bool newIsVisible) {
     _reactionAnimations->SetAlpha(0);
     _activeDelayedAnimationCall.Kill();
     _activeDelayedAnimationCall = {};
-    PlantView::KillAnimation();
-    KillTweens(*_rendererPivot);
+    KillSequence();
     _rendererPivot->SetRotation(0);
     _rendererPivot->SetScale(1);
 }
@@ -406,6 +405,8 @@ Routine FlowerView::FinalClearing() {
 
 void FlowerView::OnDestroy() {
     PlantView::OnDestroy();
+    _activeDelayedAnimationCall.Kill();
+    _activeDelayedAnimationCall = {};
 }
 
 }  // namespace Quillmere

@@ -324,7 +324,8 @@ void PlantView::UpdateEntityActionMarkerPosition() {
     if (!_entityActionMarker || !_plantImage) return;
     const Sprite* sprite = _plantImage->GetSprite();
     if (!sprite) return;
-    const float height = sprite->size.y / sprite->pixelsPerUnit * _plantImage->GetNode().Scale().y;
+    // The picture's own height: a flower that is still growing in is given the place it will stand at.
+    const float height = sprite->size.y / sprite->pixelsPerUnit;
     const float marker = (height - sprite->pivot.y * height) * 0.95f + 0.25f;
     _entityActionMarker->GetNode().SetLocalPosition({0, marker});
 }
@@ -345,6 +346,10 @@ void PlantView::CheckIfPlantAnimationShouldChange(const std::string& beeID) {
 }
 
 void PlantView::KillAnimation() {
+    KillSequence();
+}
+
+void PlantView::KillSequence() {
     _activeEntityAnimation.Kill();
     _activeEntityAnimation = {};
     _activeDelayedCall.Kill();
@@ -352,7 +357,7 @@ void PlantView::KillAnimation() {
 }
 
 void PlantView::StartAfter(float delay, std::function<void()> build) {
-    KillAnimation();
+    KillSequence();
     _activeDelayedCall = Play(DelayedCall(delay, std::move(build)));
 }
 
@@ -372,6 +377,7 @@ void PlantView::PlantNurtureMassageAnimation(Node& target) {
                                           .Append(ScaleTo(target, 1.09f, 0.9f, Ease::OutSine))
                                           .Append(ShakeScale(target, 0.1f, 0.8f, 2))
                                           .Append(ScaleTo(target, 1.0f, 0.9f, Ease::InSine))
+                                          .SetEase(Ease::InOutSine)
                                           .Loop());
     });
 }
@@ -396,7 +402,7 @@ void PlantView::FlowerIdleSwayAnimation(Node& target) {
 }
 
 TweenHandle PlantView::FlowerDiscoveredPreAnimation(Node& target) {
-    KillAnimation();
+    KillSequence();
     Sequence wobble;
     for (int n = 8; n >= 1; --n) {
         const float step = n * 0.0125f;
@@ -408,7 +414,7 @@ TweenHandle PlantView::FlowerDiscoveredPreAnimation(Node& target) {
 }
 
 TweenHandle PlantView::PlantFinalClearingAnimaton(Node& target) {
-    KillAnimation();
+    KillSequence();
     return _activeEntityAnimation = Play(Sequence()
                                              .Append(RotateTo(target, 0, 0.0f))
                                              .Append(RotateTo(target, 6, 0.1f, Ease::OutSine))
@@ -421,7 +427,7 @@ TweenHandle PlantView::PlantFinalClearingAnimaton(Node& target) {
 
 void PlantView::OnDestroy() {
     if (_plantTimerText) _plantTimerText->GetNode().Destroy();
-    KillAnimation();
+    KillSequence();
 }
 
 }  // namespace Quillmere

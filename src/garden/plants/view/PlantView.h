@@ -56,6 +56,7 @@ protected:
     virtual void SetInWorldProgressLabelActive(bool) {}
     virtual void UpdateEntityActionMarkerPosition();
     virtual void CheckIfPlantShouldIdleSway() {}
+    // Stops the plant's motion and what the flower shows with it.
     virtual void KillAnimation();
     virtual void OnRewardsCollected();
     virtual void OnStageCompleted() { _entityActionMarkerIsDirty = true; }
@@ -74,6 +75,8 @@ protected:
     void FlowerIdleSwayAnimation(Node& target);
     TweenHandle FlowerDiscoveredPreAnimation(Node& target);
     TweenHandle PlantFinalClearingAnimaton(Node& target);
+    // Each motion replaces only the one before it: the flower's reaction and its pops play on.
+    void KillSequence();
     void StartAfter(float delay, std::function<void()> build);
 
     Handle<SpriteRenderer> _plantImage;
