@@ -116,7 +116,7 @@ TEST_F(MergeTableViewTest, AnItemRestsAtTheSizeThatItsTemplateGivesIt) {
     ASSERT_GT(scale, 1);
 
     Put({0, 0}, "ITEM_JAR");
-    RunFrames(30);
+    RunFrames(120);  // past the squash of an item new to the table
     const auto* item = View().ItemViewAt({0, 0});
     ASSERT_NE(item, nullptr);
     EXPECT_FLOAT_EQ(item->ItemSprite().GetNode().Scale().y, scale);
