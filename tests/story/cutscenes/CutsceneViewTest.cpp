@@ -211,6 +211,21 @@ TEST_F(CutsceneViewTest, BackgroundsChangeAtOnceOrOverTheirTransition) {
     EXPECT_EQ(View().WorldHolder().Children().size(), 2u);  // no copy is left behind
 }
 
+// A name that no prop has leaves the backdrop white, not the empty frame of an image without a picture.
+TEST_F(CutsceneViewTest, ABackgroundThatNamesNoPropStaysPlainWhite) {
+    Play(R"(> RegisterProp Island Cutscenes/Backgrounds/FoggyIsland
+> LoadPendingProps
+> SetBackground Island
+> SetBackground Nothing
+> TapToContinue)");
+    RunSeconds(0.1);
+    EXPECT_EQ(TakeLogged(LogType::Error).size(), 1u);
+    const Image& background = *View().WorldHolder().FindNode("Background")->Get<Image>();
+    EXPECT_TRUE(background.IsPlain());
+    EXPECT_EQ(background.GetColor(), Color());
+    TapScreen();
+}
+
 // The dark backdrop has no picture, and still it goes over the transition: the copy that goes is dark too.
 TEST_F(CutsceneViewTest, TheDarkBackdropGoesOverItsTransitionAsAPictureDoes) {
     for (const char* transition : {"Dissolve", "FadeToBlack"}) {

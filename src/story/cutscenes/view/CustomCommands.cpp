@@ -369,6 +369,7 @@ Routine CustomCommands::SetBackground(std::string backgroundName,
     } else {
         GetLog().Error("Can't find sprite or Background type named {}! Have you called <<LoadPendingProps>>?",
                        backgroundName);
+        background.SetPlain();  // white, as an image stands without its picture
         if (copy) copy->GetNode().Destroy();
         co_return;
     }
