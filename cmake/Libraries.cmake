@@ -9,5 +9,6 @@ find_package(tsl-ordered-map REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(sigc REQUIRED IMPORTED_TARGET sigc++-3.0)
 pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer SDL2_ttf vorbisfile)
+pkg_check_modules(lz4 REQUIRED IMPORTED_TARGET liblz4)
 # The flags that SDL's own dependencies were built with would clash with the precompiled header.
 set_property(TARGET PkgConfig::sdl PROPERTY INTERFACE_COMPILE_OPTIONS "")

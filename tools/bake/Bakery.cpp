@@ -11,6 +11,8 @@
 #include "bake/Catalogue.h"
 #include "bake/ContactSheet.h"
 #include "engine/base/Error.h"
+#include "engine/platform/desktop/PackedPicture.h"
+#include "engine/platform/desktop/SdlCodecs.h"
 #include "engine/render/Sprite.h"
 
 namespace Quillmere::Bake {
@@ -49,6 +51,15 @@ void Convert(const Path& svg, const Path& png) {
     std::filesystem::rename(unfinished, png);
 }
 
+// The pixels exactly as the game would have read them from the PNG.
+void Pack(const SdlCodecs& codecs, const Path& png, const Path& packed) {
+    const auto bytes = ReadFile(png);
+    if (!bytes) throw Error("{}: cannot be read", png.string());
+    const Path unfinished = Path(packed) += ".part";
+    WriteFile(unfinished, PackPicture(codecs.DecodePng(*bytes)));
+    std::filesystem::rename(unfinished, packed);
+}
+
 }  // namespace
 
 std::vector<std::string> Bakery::Run() {
@@ -80,18 +91,23 @@ void Bakery::RenderContactSheets(const Path& folder) const {
 std::vector<std::string> Bakery::BakePictures() {
     const Catalogue catalogue(_paths.sources / "Sprites");
     std::vector<std::string> rendered;
-    std::vector<std::string> due;
+    std::vector<Job> due;
     for (const auto& [name, picture] : catalogue.Pictures()) {
         for (std::size_t level = 0; level < picture.copies.size(); ++level) {
             const std::string copy = Sprite::CopyName(name, level);
             const std::string& svg = picture.copies[level];
             _wanted.insert(PngOf(copy));
-            if (exists(PngOf(copy)) && ReadFile(SvgOf(copy)) == svg) continue;
+            _wanted.insert(PackedOf(copy));
+            if (exists(PngOf(copy)) && ReadFile(SvgOf(copy)) == svg) {
+                if (!exists(PackedOf(copy))) due.push_back({copy, false});
+                continue;
+            }
             // The old picture goes first and the new one arrives whole, so a bake may be cut short anywhere.
+            std::filesystem::remove(PackedOf(copy));
             std::filesystem::remove(PngOf(copy));
             create_directories(PngOf(copy).parent_path());
             WriteFile(SvgOf(copy), svg);
-            due.push_back(copy);
+            due.push_back({copy, true});
             if (rendered.empty() || rendered.back() != name) rendered.push_back(name);
         }
     }
@@ -103,13 +119,18 @@ std::vector<std::string> Bakery::BakePictures() {
     return rendered;
 }
 
-void Bakery::RenderAll(const std::vector<std::string>& copies) const {
+void Bakery::RenderAll(const std::vector<Job>& jobs) const {
+    const SdlCodecs codecs;
     std::atomic<std::size_t> next = 0;
     std::vector<std::future<void>> workers(std::max(1u, std::thread::hardware_concurrency()));
     for (auto& worker : workers) {
         worker = std::async(std::launch::async, [&] {
-            for (std::size_t i = next++; i < copies.size(); i = next++)
-                Convert(SvgOf(copies[i]), PngOf(copies[i]));
+            for (std::size_t i = next++; i < jobs.size(); i = next++) {
+                const auto& [copy, isRendered] = jobs[i];
+                if (isRendered) Convert(SvgOf(copy), PngOf(copy));
+                Pack(codecs, PngOf(copy), PackedOf(copy));
+            }
+            codecs.EndThread();
         });
     }
     for (auto& worker : workers) worker.get();

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include <set>
 
+#include "bake/Catalogue.h"
 #include "bake/Files.h"
 
 namespace Quillmere::Bake {
@@ -25,10 +28,19 @@ public:
     void RenderContactSheets(const Path& folder) const;
 
 private:
+    // A copy to pack, and first to render unless its PNG is up to date.
+    struct Job {
+        std::string copy;
+        bool isRendered = true;
+    };
+
     std::vector<std::string> BakePictures();
-    void RenderAll(const std::vector<std::string>& copies) const;
+    void RenderAll(const std::vector<Job>& jobs) const;
     void Copy(const Path& from, const Path& to);
     Path PngOf(const std::string& copy) const { return _paths.output / "Sprites" / (copy + ".png"); }
+    Path PackedOf(const std::string& copy) const {
+        return _paths.output / "Sprites" / fmt::format("{}.{}", copy, PACKED_EXTENSION);
+    }
     Path SvgOf(const std::string& copy) const { return _paths.cache / (copy + ".svg"); }
 
     Paths _paths;

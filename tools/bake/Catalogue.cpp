@@ -19,8 +19,9 @@ struct IndexItem {
     float PixelsPerUnit;
     float Density;
     int Copies;
+    std::string Extension;
 };
-BOOST_DESCRIBE_STRUCT(IndexItem, (), (Name, Size, Pivot, Border, PixelsPerUnit, Density, Copies))
+BOOST_DESCRIBE_STRUCT(IndexItem, (), (Name, Size, Pivot, Border, PixelsPerUnit, Density, Copies, Extension))
 
 // As many copies as the game keeps, while the smallest keeps some detail.
 constexpr std::size_t MAX_COPIES = 4;
@@ -73,7 +74,8 @@ std::string Catalogue::IndexJson() const {
                                {left, top, right, bottom},
                                picture.pixelsPerUnit,
                                picture.density,
-                               static_cast<int>(picture.copies.size())});
+                               static_cast<int>(picture.copies.size()),
+                               std::string(PACKED_EXTENSION)});
     }
     return Json::ToText(index);
 }

@@ -5,6 +5,10 @@
 
 namespace Quillmere::Bake {
 
+// What the game reads each copy from: a PNG packed for a quick read. The PNG stays beside it, to be looked
+// at.
+constexpr std::string_view PACKED_EXTENSION = "pixels";
+
 // A picture ready for rsvg-convert, with what the game is told about it. Lengths are design pixels.
 struct Picture {
     // The full copy first, then each smaller copy half as wide as the one before, so that the game reads

@@ -227,7 +227,7 @@ void MeasureLaunch(const BenchSaves& saves) {
     }
     const double launch = Median(launches);
     const double bareFrame = Median(bareFrames);
-    Report("launch to a garden that takes taps, in bare first frames", launch / bareFrame, 2,
+    Report("launch to a garden that takes taps, in bare first frames", launch / bareFrame, 1.5,
            fmt::format("{:.0f} ms; a bare window's first frame {:.0f} ms; medians of {}", launch, bareFrame,
                        LAUNCHES));
     Report("peak memory in the garden, MiB over a bare window", gardenMemory - bareMemory, 80,

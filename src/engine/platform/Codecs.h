@@ -33,6 +33,8 @@ public:
     virtual ~Codecs() = default;
 
     virtual Bitmap DecodePng(std::string_view bytes) const = 0;
+    // A PNG, or a picture as the bake packs it for a quick read.
+    virtual Bitmap DecodePicture(std::string_view bytes) const = 0;
     virtual std::string EncodePng(const Bitmap& bitmap) const = 0;
     virtual std::unique_ptr<Font> OpenFont(std::string bytes) const = 0;
     // Lets go of what decoding keeps for the calling thread. A thread of our own that decodes calls it last.

@@ -9,8 +9,9 @@ namespace {
 constexpr int PAGE_SIZE = 2048;
 // A larger picture gets a texture of its own.
 constexpr int MAX_PACKED_SIZE = 1024;
-// One more thread would hold twice the pictures at once.
-constexpr int READING_THREADS = 1;
+// A packed picture unpacks at some GiB a second, so a few threads keep up with a frame's placing; each holds
+// one picture being read.
+constexpr int READING_THREADS = 3;
 // What may wait, decoded, to be placed: 4 MiB.
 constexpr std::size_t WAITING_TEXELS = std::size_t{1} << 20;
 
@@ -114,7 +115,7 @@ const Atlas::Region* Atlas::FindSprite(const Sprite& sprite, float magnification
         return nullptr;
     }
     const std::size_t baked = std::min(level, sprite.copies - 1);
-    Bitmap bitmap = _assets.GetCodecs().DecodePng(ReadCopy(sprite, baked));
+    Bitmap bitmap = _assets.GetCodecs().DecodePicture(ReadCopy(sprite, baked));
     if (copies.density == 0) copies.density = static_cast<float>(bitmap.size.x) / sprite.size.x;
     const std::size_t wanted = copies.LevelFor(magnification);
     copies.isBroken = false;
@@ -193,7 +194,7 @@ void Atlas::StartReading(const Sprite& sprite, std::size_t level) {
     const std::size_t baked = std::min(level, sprite.copies - 1);
     const std::uint64_t id = ++_readings;
     _reader->Add(id, [&codecs = _assets.GetCodecs(), bytes = ReadCopy(sprite, baked),
-                      halvings = level - baked] { return Shrunk(codecs.DecodePng(bytes), halvings); });
+                      halvings = level - baked] { return Shrunk(codecs.DecodePicture(bytes), halvings); });
     _reading.emplace(id, std::pair(&sprite, level));
 }
 

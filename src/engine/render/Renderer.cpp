@@ -28,24 +28,33 @@ const DrawList& Renderer::BuildDrawList() {
 
 void Renderer::Draw() {
     BuildDrawList();
+    Submit();
+}
+
+void Renderer::Submit() {
     Graphics& graphics = _engine.GetPlatform().graphics;
     graphics.Clear(_camera ? _camera->Background() : Color{0, 0, 0});
     _list.Submit(graphics);
 }
 
+// A frame that lacks pictures is not drawn at all: the device would only be made to finish it before the
+// next picture can be placed in a page that it uses.
 void Renderer::DrawUntilWhole(const std::function<void()>& nap) {
-    Draw();
+    BuildDrawList();
     while (!IsWhole()) {
         nap();
-        Draw();
+        BuildDrawList();
     }
+    Submit();
 }
 
 void Renderer::DrawWhole() {
-    Draw();
-    if (IsWhole()) return;
-    _atlas.FinishReading();
-    Draw();
+    BuildDrawList();
+    if (!IsWhole()) {
+        _atlas.FinishReading();
+        BuildDrawList();
+    }
+    Submit();
 }
 
 }  // namespace Quillmere

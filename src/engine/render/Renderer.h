@@ -34,6 +34,8 @@ public:
     void DrawUntilWhole(const std::function<void()>& nap);
 
 private:
+    void Submit();
+
     Engine& _engine;
     Atlas _atlas;
     DrawList _list{_atlas};

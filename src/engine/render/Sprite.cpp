@@ -16,8 +16,9 @@ struct IndexEntry {
     float PixelsPerUnit = 256;
     float Density = 0;
     int Copies = 1;
+    std::string Extension = "png";
 };
-BOOST_DESCRIBE_STRUCT(IndexEntry, (), (Name, Size, Pivot, Border, PixelsPerUnit, Density, Copies))
+BOOST_DESCRIBE_STRUCT(IndexEntry, (), (Name, Size, Pivot, Border, PixelsPerUnit, Density, Copies, Extension))
 
 struct IndexFile {
     std::vector<IndexEntry> Items;
@@ -39,7 +40,8 @@ struct SpriteIndex {
                                   entry.Border,
                                   entry.PixelsPerUnit,
                                   entry.Density,
-                                  static_cast<std::size_t>(std::max(entry.Copies, 1))};
+                                  static_cast<std::size_t>(std::max(entry.Copies, 1)),
+                                  entry.Extension};
         }
         return index;
     }
@@ -56,9 +58,8 @@ std::string Sprite::CopyName(std::string_view name, std::size_t level) {
 }
 
 std::string Sprite::CopyAddress(std::size_t level) const {
-    if (level == 0) return address;
     const std::string_view stem = std::string_view(address).substr(0, address.rfind('.'));
-    return CopyName(stem, level) + ".png";
+    return fmt::format("{}.{}", CopyName(stem, level), extension);
 }
 
 std::unique_ptr<Sprite> Sprite::Load(AssetStore& assets, const std::string& address) {

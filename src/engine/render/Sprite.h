@@ -16,6 +16,8 @@ struct Sprite {
     float density = 0;
     // Baked copies, each half as wide as the one before: "UI/Card@2.png", then "UI/Card@4.png".
     std::size_t copies = 1;
+    // Of the copies' files, which the bake chooses; the address keeps ".png" whatever it is.
+    std::string extension = "png";
 
     // "UI/Card" is at "Assets/Sprites/UI/Card.png".
     static std::string AddressOf(std::string_view name);

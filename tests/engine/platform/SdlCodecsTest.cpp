@@ -2,6 +2,7 @@
 
 #include "engine/base/Error.h"
 #include "engine/platform/desktop/DiskFolder.h"
+#include "engine/platform/desktop/PackedPicture.h"
 #include "engine/platform/desktop/SdlCodecs.h"
 
 namespace Quillmere {
@@ -22,13 +23,31 @@ TEST(SdlCodecsTest, APictureSurvivesPng) {
     EXPECT_EQ(decoded.pixels, picture.pixels);
 }
 
+TEST(SdlCodecsTest, APictureSurvivesPackingAndEitherFormIsReadAsAPicture) {
+    const SdlCodecs codecs;
+    const Bitmap picture{
+        {2, 3}, {{255, 0, 0, 255}, {0, 64, 0, 128}, {0, 0, 0, 0}, {1, 2, 3, 4}, {9, 9, 9, 9}, {0, 0, 0, 0}}};
+    for (const std::string& bytes : {PackPicture(picture), codecs.EncodePng(picture)}) {
+        const Bitmap decoded = codecs.DecodePicture(bytes);
+        EXPECT_EQ(decoded.size, picture.size);
+        EXPECT_EQ(decoded.pixels, picture.pixels);
+    }
+    EXPECT_EQ(codecs.DecodePicture(PackPicture({})).size, glm::ivec2(0));
+}
+
 TEST(SdlCodecsTest, MalformedBytesThrow) {
     const SdlCodecs codecs;
     const std::string png = codecs.EncodePng({{1, 1}, {Pixel(255)}});
     for (const std::string& bytes : {std::string(), std::string("neither"), png.substr(0, png.size() / 2)}) {
         EXPECT_THROW(codecs.DecodePng(bytes), Error);
+        EXPECT_THROW(codecs.DecodePicture(bytes), Error);
         EXPECT_THROW(codecs.OpenFont(bytes), Error);
     }
+    const std::string packed = PackPicture({{64, 64}, std::vector(64 * 64, Pixel(7))});
+    std::string huge = packed;
+    huge[5] = '\x7f';  // a width that no texture takes
+    for (const std::string& bytes : {packed.substr(0, 6), packed.substr(0, packed.size() - 1), huge})
+        EXPECT_THROW(codecs.DecodePicture(bytes), Error);
 }
 
 TEST(SdlCodecsTest, AFontMeasuresInFractionsOfItsSize) {

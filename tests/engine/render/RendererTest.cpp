@@ -1,5 +1,6 @@
 #include <thread>
 
+#include "engine/platform/desktop/PackedPicture.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Renderer.h"
 #include "support/EngineTest.h"
@@ -14,11 +15,13 @@ struct Drawing : EngineTest {
             {"Name": "Torn", "Size": {"x": 4, "y": 4}, "PixelsPerUnit": 4},
             {"Name": "Baked", "Size": {"x": 8, "y": 6}, "Density": 2, "Copies": 2},
             {"Name": "Leaf", "Size": {"x": 4, "y": 4}, "PixelsPerUnit": 4, "Density": 1},
-            {"Name": "Garbled", "Size": {"x": 4, "y": 4}, "PixelsPerUnit": 4, "Density": 1}]})");
+            {"Name": "Garbled", "Size": {"x": 4, "y": 4}, "PixelsPerUnit": 4, "Density": 1},
+            {"Name": "Packed", "Size": {"x": 4, "y": 4}, "Density": 1, "Extension": "pixels"}]})");
         assets.Write("Sprites/Dot.png", codecs.EncodePng({{4, 4}, std::vector(16, Pixel(255))}));
         assets.Write("Sprites/Leaf.png", codecs.EncodePng({{4, 4}, std::vector(16, Pixel(255))}));
         assets.Write("Sprites/Garbled.png", "not a picture");
         assets.Write("Sprites/Baked@2.png", codecs.EncodePng({{8, 6}, std::vector(48, Pixel(255))}));
+        assets.Write("Sprites/Packed.pixels", PackPicture({{4, 4}, std::vector(16, Pixel(255))}));
     }
 };
 
@@ -81,20 +84,23 @@ TEST_F(Drawing, APictureReadAsideIsLeftOutOfFramesUntilPlacedAndAWholeFrameWaits
     EXPECT_TRUE(renderer.IsWhole());
 }
 
-// As the window draws it: again after each nap, until the picture being read is in.
+// As the window draws it: again after each nap, until the picture being read is in, and only then for the
+// device. The picture is read from the copy that the index names.
 TEST_F(Drawing, AFrameDrawnUntilWholeNapsUntilItsPictureIsPlaced) {
     Renderer& renderer = engine.GetRenderer();
     renderer.ReadPicturesAside();
-    Open("<Camera/><SpriteRenderer sprite='Leaf'/>");
+    Open("<Camera/><SpriteRenderer sprite='Packed'/><Canvas><Image color='#000000' size='5'/></Canvas>");
     int naps = 0;
     renderer.DrawUntilWhole([&] {
         ++naps;
+        EXPECT_THAT(graphics.calls, testing::IsEmpty());
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     });
     EXPECT_GE(naps, 1);
     EXPECT_TRUE(renderer.IsWhole());
-    ASSERT_FALSE(graphics.calls.empty());
-    EXPECT_EQ(graphics.calls.back().vertices.size(), 4u);
+    std::size_t vertices = 0;
+    for (const auto& call : graphics.calls) vertices += call.vertices.size();
+    EXPECT_EQ(vertices, 8u);
 }
 
 // Dots keep their spacing along the whole line, round its corners too, and none is drawn twice.

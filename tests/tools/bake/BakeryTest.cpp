@@ -4,6 +4,7 @@
 
 #include "bake/Bakery.h"
 #include "engine/base/Error.h"
+#include "engine/platform/desktop/SdlCodecs.h"
 
 namespace Quillmere::Bake {
 namespace {
@@ -44,9 +45,11 @@ TEST_F(BakeryTest, DescribesListedAndUnlistedPictures) {
     EXPECT_EQ(
         ReadFile(_root / "out/Sprites/index.json"),
         R"({"Items":[{"Name":"UI/A","Size":{"x":40,"y":30},"Pivot":{"x":0.25,"y":0.25},)"
-        R"("Border":{"left":1,"top":2,"right":3,"bottom":4},"PixelsPerUnit":100,"Density":2,"Copies":4},)"
+        R"("Border":{"left":1,"top":2,"right":3,"bottom":4},"PixelsPerUnit":100,"Density":2,"Copies":4,)"
+        R"("Extension":"pixels"},)"
         R"({"Name":"UI/More/Not listed","Size":{"x":8,"y":6},"Pivot":{"x":0.5,"y":0.5},)"
-        R"("Border":{"left":0,"top":0,"right":0,"bottom":0},"PixelsPerUnit":100,"Density":2,"Copies":1}]})");
+        R"("Border":{"left":0,"top":0,"right":0,"bottom":0},"PixelsPerUnit":100,"Density":2,"Copies":1,)"
+        R"("Extension":"pixels"}]})");
     // Each smaller copy is as a halving would leave it, down to one that still has eight pixels a side.
     const auto pngSize = [&](const char* name) {
         return ReadFile(_root / "out/Sprites/UI" / name).value().substr(16, 8);
@@ -55,6 +58,25 @@ TEST_F(BakeryTest, DescribesListedAndUnlistedPictures) {
     EXPECT_THAT(pngSize("A@2.png"), ElementsAre(0, 0, 0, 40, 0, 0, 0, 30));
     EXPECT_THAT(pngSize("A@8.png"), ElementsAre(0, 0, 0, 10, 0, 0, 0, 8));
     EXPECT_FALSE(exists(_root / "out/Sprites/UI/More/Not listed@2.png"));
+}
+
+// The game reads the packed copy, which must hold just what the PNG beside it does.
+TEST_F(BakeryTest, PacksEachCopyAsItsPngReads) {
+    WriteCatalogue("<Picture name='A' source='sheet.svg#a'/>");
+    Bake();
+    const SdlCodecs codecs;
+    for (const char* copy : {"A", "A@2"}) {
+        const Path png = _root / "out/Sprites/UI" / (copy + std::string(".png"));
+        const Bitmap fromPng = codecs.DecodePng(ReadFile(png).value());
+        const Bitmap packed = codecs.DecodePicture(ReadFile(Path(png).replace_extension(".pixels")).value());
+        EXPECT_EQ(packed.size, fromPng.size) << copy;
+        EXPECT_EQ(packed.pixels, fromPng.pixels) << copy;
+    }
+
+    // One that a bake cut short, or that an older bake never made, is packed again from its PNG.
+    remove(_root / "out/Sprites/UI/A@2.pixels");
+    EXPECT_THAT(Bake(), IsEmpty());
+    EXPECT_TRUE(exists(_root / "out/Sprites/UI/A@2.pixels"));
 }
 
 TEST_F(BakeryTest, RendersOnlyWhatAChangeTouches) {

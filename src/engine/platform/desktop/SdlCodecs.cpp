@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include "engine/platform/desktop/PackedPicture.h"
 #include "engine/platform/desktop/Sdl.h"
 #include "engine/platform/desktop/SdlFont.h"
 
@@ -20,6 +21,11 @@ Bitmap SdlCodecs::DecodePng(std::string_view bytes) const {
     const auto stream =
         OwnSdl(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose, "read a PNG");
     return ToBitmap(*OwnSdl(IMG_LoadPNG_RW(stream.get()), SDL_FreeSurface, "read a PNG"));
+}
+
+Bitmap SdlCodecs::DecodePicture(std::string_view bytes) const {
+    if (auto unpacked = UnpackPicture(bytes)) return std::move(*unpacked);
+    return DecodePng(bytes);
 }
 
 std::string SdlCodecs::EncodePng(const Bitmap& bitmap) const {
