@@ -1,8 +1,5 @@
 #include "engine/render/Atlas.h"
 
-#define STB_RECT_PACK_IMPLEMENTATION
-#include <stb/stb_rect_pack.h>
-
 namespace Quillmere {
 namespace {
 
@@ -67,19 +64,91 @@ Bitmap WithClearRim(const Bitmap& bitmap) {
 
 }  // namespace
 
+// Rows of pictures of about one height, in which a picture let go leaves a gap for the next that fits.
 struct Atlas::Page {
-    TextureID texture;
-    stbrp_context packer{};
-    std::array<stbrp_node, PAGE_SIZE> skyline{};
+    struct Shelf {
+        int y = 0;
+        int height = 0;
+        std::vector<glm::ivec2> gaps{{0, PAGE_SIZE}};  // x and width, left to right
+        int regions = 0;
+    };
 
-    explicit Page(TextureID id) : texture(id) {
-        stbrp_init_target(&packer, PAGE_SIZE, PAGE_SIZE, skyline.data(), PAGE_SIZE);
-    }
+    TextureID texture;
+    std::vector<Shelf> shelves;  // top to bottom, with no room between them
+    int regions = 0;
+
+    explicit Page(TextureID id) : texture(id) {}
 
     std::optional<glm::ivec2> Reserve(glm::ivec2 size) {
-        stbrp_rect rect{.w = size.x, .h = size.y};
-        if (!stbrp_pack_rects(&packer, &rect, 1)) return std::nullopt;
-        return glm::ivec2(rect.x, rect.y);
+        const auto fits = [&](const Shelf& shelf) {
+            return std::ranges::any_of(shelf.gaps, [&](glm::ivec2 gap) { return gap.y >= size.x; });
+        };
+        // A row a little taller wastes less than a new one; an empty one is cut to the height.
+        const auto rank = [](const Shelf& shelf) { return std::pair(shelf.regions == 0, shelf.height); };
+        Shelf* best = nullptr;
+        for (Shelf& shelf : shelves) {
+            const bool isClose = shelf.height <= size.y + size.y / 4 + 2;
+            if (shelf.height < size.y || (shelf.regions > 0 && !isClose) || !fits(shelf)) continue;
+            if (!best || rank(shelf) < rank(*best)) best = &shelf;
+        }
+        if (best && best->regions == 0 && best->height > size.y) {
+            const std::ptrdiff_t index = best - shelves.data();
+            const Shelf rest{.y = best->y + size.y, .height = best->height - size.y};
+            best->height = size.y;
+            shelves.insert(shelves.begin() + index + 1, rest);
+            best = &shelves[index];
+        }
+        if (!best) {
+            const int top = shelves.empty() ? 0 : shelves.back().y + shelves.back().height;
+            if (top + size.y > PAGE_SIZE || size.x > PAGE_SIZE) return std::nullopt;
+            best = &shelves.emplace_back(Shelf{.y = top, .height = size.y});
+        }
+        const auto gap = std::ranges::find_if(best->gaps, [&](glm::ivec2 free) { return free.y >= size.x; });
+        const glm::ivec2 corner(gap->x, best->y);
+        *gap += glm::ivec2(size.x, -size.x);
+        if (gap->y == 0) best->gaps.erase(gap);
+        ++best->regions;
+        ++regions;
+        return corner;
+    }
+
+    void Free(glm::ivec2 corner, glm::ivec2 size) {
+        const auto shelf = std::ranges::find_if(shelves, [&](const Shelf& row) { return row.y == corner.y; });
+        if (shelf == shelves.end()) return;
+        --regions;
+        if (--shelf->regions == 0) {
+            shelf->gaps = {{0, PAGE_SIZE}};
+            MergeEmpty(shelf - shelves.begin());
+            return;
+        }
+        auto& gaps = shelf->gaps;
+        auto next = std::ranges::find_if(gaps, [&](glm::ivec2 gap) { return gap.x > corner.x; });
+        next = gaps.insert(next, glm::ivec2(corner.x, size.x));
+        if (next + 1 != gaps.end() && next->x + next->y == (next + 1)->x) {
+            next->y += (next + 1)->y;
+            gaps.erase(next + 1);
+        }
+        if (next != gaps.begin() && (next - 1)->x + (next - 1)->y == next->x) {
+            (next - 1)->y += next->y;
+            gaps.erase(next);
+        }
+    }
+
+private:
+    // An empty row joins the empty rows beside it, and the last rows give their room back when empty.
+    void MergeEmpty(std::ptrdiff_t index) {
+        const auto isEmpty = [&](std::ptrdiff_t at) {
+            return at >= 0 && at < std::ssize(shelves) && shelves[at].regions == 0;
+        };
+        if (isEmpty(index + 1)) {
+            shelves[index].height += shelves[index + 1].height;
+            shelves.erase(shelves.begin() + index + 1);
+        }
+        if (isEmpty(index - 1)) {
+            shelves[index - 1].height += shelves[index].height;
+            shelves.erase(shelves.begin() + index);
+        }
+        while (!shelves.empty() && shelves.back().regions == 0) shelves.pop_back();
     }
 };
 
@@ -98,6 +167,7 @@ const Atlas::Region* Atlas::FindSprite(const Sprite& sprite, float magnification
     Copies& copies = _sprites[&sprite];
     if (copies.density == 0) copies.density = sprite.density;
     const std::size_t level = copies.LevelFor(magnification);
+    copies.census[level] = _census;
     if (const auto& region = copies.regions[level]) return &*region;
     if (copies.error) {
         copies.isBroken = true;
@@ -117,6 +187,7 @@ const Atlas::Region* Atlas::FindSprite(const Sprite& sprite, float magnification
     Bitmap bitmap = _assets.GetCodecs().DecodePng(ReadCopy(sprite, baked));
     if (copies.density == 0) copies.density = static_cast<float>(bitmap.size.x) / sprite.size.x;
     const std::size_t wanted = copies.LevelFor(magnification);
+    copies.census[wanted] = _census;
     copies.isBroken = false;
     return &copies.regions[wanted].emplace(Place(Shrunk(std::move(bitmap), wanted - baked)));
 }
@@ -125,15 +196,17 @@ const Atlas::Glyph& Atlas::FindGlyph(const Font& font, char32_t letter, int pixe
     const std::uint64_t key =
         std::uint64_t{letter} << 32 | static_cast<std::uint32_t>(pixelSize << 16 | outline);
     const auto [entry, isNew] = _glyphs[&font].try_emplace(key);
-    if (!isNew) return entry->second;
+    auto& [found, census] = entry->second;
+    census = _census;
+    if (!isNew) return found;
 
     const Font::Glyph glyph = font.Rasterize(letter, pixelSize, outline);
     if (!glyph.bitmap.pixels.empty()) {
         const Bitmap bitmap = WithClearRim(glyph.bitmap);
         const glm::vec2 lowerLeft(glyph.offset.x - 1, glyph.offset.y + 1 - bitmap.size.y);
-        entry->second = {Place(bitmap), {lowerLeft, lowerLeft + glm::vec2(bitmap.size)}};
+        found = {Place(bitmap), {lowerLeft, lowerLeft + glm::vec2(bitmap.size)}};
     }
-    return entry->second;
+    return found;
 }
 
 const Atlas::Region& Atlas::White() {
@@ -178,6 +251,7 @@ void Atlas::Settle(const PictureReader::Done& done) {
         copies.error = done.error;
     } else {
         copies.regions[level].emplace(Place(done.bitmap));
+        copies.census[level] = _census;
     }
 }
 
@@ -198,6 +272,7 @@ void Atlas::StartReading(const Sprite& sprite, std::size_t level) {
 }
 
 Atlas::Region Atlas::Place(const Bitmap& bitmap) {
+    ++_changes;
     if (std::max(bitmap.size.x, bitmap.size.y) > MAX_PACKED_SIZE) {
         const TextureID texture = _graphics.CreateTexture(bitmap.size);
         _graphics.Upload(texture, {0, 0}, bitmap);
@@ -216,6 +291,52 @@ Atlas::Region Atlas::Place(const Bitmap& bitmap) {
         const glm::vec2 last = glm::vec2(*corner + 1 + bitmap.size) / float{PAGE_SIZE};
         return {_pages[i]->texture, {first.x, last.y}, {last.x, first.y}};
     }
+}
+
+void Atlas::Free(const Region& region) {
+    ++_changes;
+    const auto page =
+        std::ranges::find_if(_pages, [&](const auto& open) { return open->texture == region.texture; });
+    if (page == _pages.end()) return _graphics.DestroyTexture(region.texture);
+
+    const glm::vec2 first = glm::min(region.lowerLeft, region.upperRight) * float{PAGE_SIZE};
+    const glm::vec2 last = glm::max(region.lowerLeft, region.upperRight) * float{PAGE_SIZE};
+    (*page)->Free(glm::ivec2(glm::round(first)) - 1, glm::ivec2(glm::round(last - first)) + 2);
+}
+
+void Atlas::BeginCensus() {
+    ++_census;
+    _isCounting = true;
+}
+
+void Atlas::Passed(const Sprite& sprite) {
+    if (!_isCounting) return;
+    if (const auto found = _sprites.find(&sprite); found != _sprites.end())
+        found->second.census.fill(_census);
+}
+
+void Atlas::EndCensus() {
+    _isCounting = false;
+    for (auto& [sprite, copies] : _sprites) {
+        for (std::size_t level = 0; level < copies.regions.size(); ++level) {
+            if (copies.census[level] == _census || !copies.regions[level]) continue;
+            Free(*copies.regions[level]);
+            copies.regions[level].reset();
+        }
+    }
+    for (auto& [font, glyphs] : _glyphs) {
+        std::erase_if(glyphs, [&](const auto& entry) {
+            const auto& [glyph, census] = entry.second;
+            if (census == _census) return false;
+            if (glyph.rect.min != glyph.rect.max) Free(glyph.region);
+            return true;
+        });
+    }
+    std::erase_if(_pages, [&](const std::unique_ptr<Page>& page) {
+        if (page->regions > 0) return false;
+        _graphics.DestroyTexture(page->texture);
+        return true;
+    });
 }
 
 }  // namespace Quillmere
