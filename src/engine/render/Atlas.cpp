@@ -1,5 +1,8 @@
 #include "engine/render/Atlas.h"
 
+#define STB_RECT_PACK_IMPLEMENTATION
+#include <stb/stb_rect_pack.h>
+
 namespace Quillmere {
 namespace {
 
@@ -64,91 +67,54 @@ Bitmap WithClearRim(const Bitmap& bitmap) {
 
 }  // namespace
 
-// Rows of pictures of about one height, in which a picture let go leaves a gap for the next that fits.
+// Packs along a skyline; a picture let go leaves its rectangle for the next that fits in it, and a page left
+// empty starts afresh.
 struct Atlas::Page {
-    struct Shelf {
-        int y = 0;
-        int height = 0;
-        std::vector<glm::ivec2> gaps{{0, PAGE_SIZE}};  // x and width, left to right
-        int regions = 0;
-    };
-
     TextureID texture;
-    std::vector<Shelf> shelves;  // top to bottom, with no room between them
+    stbrp_context packer{};
+    std::array<stbrp_node, PAGE_SIZE> skyline{};
+    std::vector<std::pair<glm::ivec2, glm::ivec2>> gaps;  // corner and size
     int regions = 0;
 
-    explicit Page(TextureID id) : texture(id) {}
+    explicit Page(TextureID id) : texture(id) { Reset(); }
+
+    void Reset() {
+        stbrp_init_target(&packer, PAGE_SIZE, PAGE_SIZE, skyline.data(), PAGE_SIZE);
+        gaps.clear();
+    }
 
     std::optional<glm::ivec2> Reserve(glm::ivec2 size) {
-        const auto fits = [&](const Shelf& shelf) {
-            return std::ranges::any_of(shelf.gaps, [&](glm::ivec2 gap) { return gap.y >= size.x; });
-        };
-        // A row a little taller wastes less than a new one; an empty one is cut to the height.
-        const auto rank = [](const Shelf& shelf) { return std::pair(shelf.regions == 0, shelf.height); };
-        Shelf* best = nullptr;
-        for (Shelf& shelf : shelves) {
-            const bool isClose = shelf.height <= size.y + size.y / 4 + 2;
-            if (shelf.height < size.y || (shelf.regions > 0 && !isClose) || !fits(shelf)) continue;
-            if (!best || rank(shelf) < rank(*best)) best = &shelf;
+        // The smallest gap that holds it, cut in two along its longer side; what is left stays a gap.
+        const auto area = [](glm::ivec2 extent) { return extent.x * extent.y; };
+        auto best = gaps.end();
+        for (auto gap = gaps.begin(); gap != gaps.end(); ++gap) {
+            if (gap->second.x >= size.x && gap->second.y >= size.y &&
+                (best == gaps.end() || area(gap->second) < area(best->second)))
+                best = gap;
         }
-        if (best && best->regions == 0 && best->height > size.y) {
-            const std::ptrdiff_t index = best - shelves.data();
-            const Shelf rest{.y = best->y + size.y, .height = best->height - size.y};
-            best->height = size.y;
-            shelves.insert(shelves.begin() + index + 1, rest);
-            best = &shelves[index];
+        if (best != gaps.end()) {
+            const auto [corner, room] = *best;
+            gaps.erase(best);
+            const glm::ivec2 left = room - size;
+            if (left.x >= left.y) {
+                if (left.x > 0) gaps.emplace_back(corner + glm::ivec2(size.x, 0), glm::ivec2(left.x, room.y));
+                if (left.y > 0) gaps.emplace_back(corner + glm::ivec2(0, size.y), glm::ivec2(size.x, left.y));
+            } else {
+                if (left.y > 0) gaps.emplace_back(corner + glm::ivec2(0, size.y), glm::ivec2(room.x, left.y));
+                if (left.x > 0) gaps.emplace_back(corner + glm::ivec2(size.x, 0), glm::ivec2(left.x, size.y));
+            }
+            ++regions;
+            return corner;
         }
-        if (!best) {
-            const int top = shelves.empty() ? 0 : shelves.back().y + shelves.back().height;
-            if (top + size.y > PAGE_SIZE || size.x > PAGE_SIZE) return std::nullopt;
-            best = &shelves.emplace_back(Shelf{.y = top, .height = size.y});
-        }
-        const auto gap = std::ranges::find_if(best->gaps, [&](glm::ivec2 free) { return free.y >= size.x; });
-        const glm::ivec2 corner(gap->x, best->y);
-        *gap += glm::ivec2(size.x, -size.x);
-        if (gap->y == 0) best->gaps.erase(gap);
-        ++best->regions;
+        stbrp_rect rect{.w = size.x, .h = size.y};
+        if (!stbrp_pack_rects(&packer, &rect, 1)) return std::nullopt;
         ++regions;
-        return corner;
+        return glm::ivec2(rect.x, rect.y);
     }
 
     void Free(glm::ivec2 corner, glm::ivec2 size) {
-        const auto shelf = std::ranges::find_if(shelves, [&](const Shelf& row) { return row.y == corner.y; });
-        if (shelf == shelves.end()) return;
-        --regions;
-        if (--shelf->regions == 0) {
-            shelf->gaps = {{0, PAGE_SIZE}};
-            MergeEmpty(shelf - shelves.begin());
-            return;
-        }
-        auto& gaps = shelf->gaps;
-        auto next = std::ranges::find_if(gaps, [&](glm::ivec2 gap) { return gap.x > corner.x; });
-        next = gaps.insert(next, glm::ivec2(corner.x, size.x));
-        if (next + 1 != gaps.end() && next->x + next->y == (next + 1)->x) {
-            next->y += (next + 1)->y;
-            gaps.erase(next + 1);
-        }
-        if (next != gaps.begin() && (next - 1)->x + (next - 1)->y == next->x) {
-            (next - 1)->y += next->y;
-            gaps.erase(next);
-        }
-    }
-
-private:
-    // An empty row joins the empty rows beside it, and the last rows give their room back when empty.
-    void MergeEmpty(std::ptrdiff_t index) {
-        const auto isEmpty = [&](std::ptrdiff_t at) {
-            return at >= 0 && at < std::ssize(shelves) && shelves[at].regions == 0;
-        };
-        if (isEmpty(index + 1)) {
-            shelves[index].height += shelves[index + 1].height;
-            shelves.erase(shelves.begin() + index + 1);
-        }
-        if (isEmpty(index - 1)) {
-            shelves[index - 1].height += shelves[index].height;
-            shelves.erase(shelves.begin() + index);
-        }
-        while (!shelves.empty() && shelves.back().regions == 0) shelves.pop_back();
+        if (--regions == 0) return Reset();
+        gaps.emplace_back(corner, size);
     }
 };
 
