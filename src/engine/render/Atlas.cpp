@@ -3,6 +3,8 @@
 #define STB_RECT_PACK_IMPLEMENTATION
 #include <stb/stb_rect_pack.h>
 
+#include <unordered_set>
+
 namespace Quillmere {
 namespace {
 
@@ -67,54 +69,22 @@ Bitmap WithClearRim(const Bitmap& bitmap) {
 
 }  // namespace
 
-// Packs along a skyline; a picture let go leaves its rectangle for the next that fits in it, and a page left
-// empty starts afresh.
+// Packs along a skyline. Glyphs have pages of their own, so that the letters that every scene shares keep no
+// scene's pictures; a page that nothing in use stands on is given back whole, which leaves no holes to fill.
 struct Atlas::Page {
     TextureID texture;
+    bool holdsGlyphs;
     stbrp_context packer{};
     std::array<stbrp_node, PAGE_SIZE> skyline{};
-    std::vector<std::pair<glm::ivec2, glm::ivec2>> gaps;  // corner and size
-    int regions = 0;
 
-    explicit Page(TextureID id) : texture(id) { Reset(); }
-
-    void Reset() {
+    Page(TextureID id, bool forGlyphs) : texture(id), holdsGlyphs(forGlyphs) {
         stbrp_init_target(&packer, PAGE_SIZE, PAGE_SIZE, skyline.data(), PAGE_SIZE);
-        gaps.clear();
     }
 
     std::optional<glm::ivec2> Reserve(glm::ivec2 size) {
-        // The smallest gap that holds it, cut in two along its longer side; what is left stays a gap.
-        const auto area = [](glm::ivec2 extent) { return extent.x * extent.y; };
-        auto best = gaps.end();
-        for (auto gap = gaps.begin(); gap != gaps.end(); ++gap) {
-            if (gap->second.x >= size.x && gap->second.y >= size.y &&
-                (best == gaps.end() || area(gap->second) < area(best->second)))
-                best = gap;
-        }
-        if (best != gaps.end()) {
-            const auto [corner, room] = *best;
-            gaps.erase(best);
-            const glm::ivec2 left = room - size;
-            if (left.x >= left.y) {
-                if (left.x > 0) gaps.emplace_back(corner + glm::ivec2(size.x, 0), glm::ivec2(left.x, room.y));
-                if (left.y > 0) gaps.emplace_back(corner + glm::ivec2(0, size.y), glm::ivec2(size.x, left.y));
-            } else {
-                if (left.y > 0) gaps.emplace_back(corner + glm::ivec2(0, size.y), glm::ivec2(room.x, left.y));
-                if (left.x > 0) gaps.emplace_back(corner + glm::ivec2(size.x, 0), glm::ivec2(left.x, size.y));
-            }
-            ++regions;
-            return corner;
-        }
         stbrp_rect rect{.w = size.x, .h = size.y};
         if (!stbrp_pack_rects(&packer, &rect, 1)) return std::nullopt;
-        ++regions;
         return glm::ivec2(rect.x, rect.y);
-    }
-
-    void Free(glm::ivec2 corner, glm::ivec2 size) {
-        if (--regions == 0) return Reset();
-        gaps.emplace_back(corner, size);
     }
 };
 
@@ -170,7 +140,7 @@ const Atlas::Glyph& Atlas::FindGlyph(const Font& font, char32_t letter, int pixe
     if (!glyph.bitmap.pixels.empty()) {
         const Bitmap bitmap = WithClearRim(glyph.bitmap);
         const glm::vec2 lowerLeft(glyph.offset.x - 1, glyph.offset.y + 1 - bitmap.size.y);
-        found = {Place(bitmap), {lowerLeft, lowerLeft + glm::vec2(bitmap.size)}};
+        found = {Place(bitmap, true), {lowerLeft, lowerLeft + glm::vec2(bitmap.size)}};
     }
     return found;
 }
@@ -237,7 +207,7 @@ void Atlas::StartReading(const Sprite& sprite, std::size_t level) {
     _reading.emplace(id, std::pair(&sprite, level));
 }
 
-Atlas::Region Atlas::Place(const Bitmap& bitmap) {
+Atlas::Region Atlas::Place(const Bitmap& bitmap, bool isGlyph) {
     ++_changes;
     if (std::max(bitmap.size.x, bitmap.size.y) > MAX_PACKED_SIZE) {
         const TextureID texture = _graphics.CreateTexture(bitmap.size);
@@ -248,7 +218,8 @@ Atlas::Region Atlas::Place(const Bitmap& bitmap) {
     const Bitmap padded = Extrude(bitmap);
     for (std::size_t i = 0;; ++i) {
         if (i == _pages.size())
-            _pages.push_back(std::make_unique<Page>(_graphics.CreateTexture(glm::ivec2(PAGE_SIZE))));
+            _pages.push_back(std::make_unique<Page>(_graphics.CreateTexture(glm::ivec2(PAGE_SIZE)), isGlyph));
+        if (_pages[i]->holdsGlyphs != isGlyph) continue;
         const auto corner = _pages[i]->Reserve(padded.size);
         if (!corner) continue;
 
@@ -257,17 +228,6 @@ Atlas::Region Atlas::Place(const Bitmap& bitmap) {
         const glm::vec2 last = glm::vec2(*corner + 1 + bitmap.size) / float{PAGE_SIZE};
         return {_pages[i]->texture, {first.x, last.y}, {last.x, first.y}};
     }
-}
-
-void Atlas::Free(const Region& region) {
-    ++_changes;
-    const auto page =
-        std::ranges::find_if(_pages, [&](const auto& open) { return open->texture == region.texture; });
-    if (page == _pages.end()) return _graphics.DestroyTexture(region.texture);
-
-    const glm::vec2 first = glm::min(region.lowerLeft, region.upperRight) * float{PAGE_SIZE};
-    const glm::vec2 last = glm::max(region.lowerLeft, region.upperRight) * float{PAGE_SIZE};
-    (*page)->Free(glm::ivec2(glm::round(first)) - 1, glm::ivec2(glm::round(last - first)) + 2);
 }
 
 void Atlas::BeginCensus() {
@@ -283,24 +243,44 @@ void Atlas::Passed(const Sprite& sprite) {
 
 void Atlas::EndCensus() {
     _isCounting = false;
-    for (auto& [sprite, copies] : _sprites) {
+    // The textures that something in use stands on: those pages stay whole, the rest go.
+    std::unordered_set<TextureID> kept;
+    if (_white) kept.insert(_white->texture);
+    for (const auto& [diameter, disc] : _discs) kept.insert(disc.texture);
+    for (const auto& [sprite, copies] : _sprites) {
         for (std::size_t level = 0; level < copies.regions.size(); ++level) {
-            if (copies.census[level] == _census || !copies.regions[level]) continue;
-            Free(*copies.regions[level]);
-            copies.regions[level].reset();
+            if (copies.regions[level] && copies.census[level] == _census)
+                kept.insert(copies.regions[level]->texture);
+        }
+    }
+    for (const auto& [font, glyphs] : _glyphs) {
+        for (const auto& [key, entry] : glyphs) {
+            if (entry.second == _census && entry.first.rect.min != entry.first.rect.max)
+                kept.insert(entry.first.region.texture);
+        }
+    }
+
+    std::unordered_set<TextureID> pages;
+    for (const auto& page : _pages) pages.insert(page->texture);
+    for (auto& [sprite, copies] : _sprites) {
+        for (auto& region : copies.regions) {
+            if (!region || kept.contains(region->texture)) continue;
+            // A picture with a texture of its own gives it back at once; a page, below, once.
+            if (!pages.contains(region->texture)) _graphics.DestroyTexture(region->texture);
+            region.reset();
+            ++_changes;
         }
     }
     for (auto& [font, glyphs] : _glyphs) {
         std::erase_if(glyphs, [&](const auto& entry) {
-            const auto& [glyph, census] = entry.second;
-            if (census == _census) return false;
-            if (glyph.rect.min != glyph.rect.max) Free(glyph.region);
-            return true;
+            const Glyph& glyph = entry.second.first;
+            return glyph.rect.min != glyph.rect.max && !kept.contains(glyph.region.texture);
         });
     }
     std::erase_if(_pages, [&](const std::unique_ptr<Page>& page) {
-        if (page->regions > 0) return false;
+        if (kept.contains(page->texture)) return false;
         _graphics.DestroyTexture(page->texture);
+        ++_changes;
         return true;
     });
 }

@@ -48,8 +48,9 @@ public:
     bool HasMissed() const { return _hasMissed; }
 
     // Between the two, every picture and glyph asked for counts as in use, and so does a picture that is
-    // out of sight but would be drawn (Passed). Ending lets go of the rest: their space, and the textures of
-    // those that had one of their own and of pages left empty. One asked for again is read anew.
+    // out of sight but would be drawn (Passed). Ending gives back each page that nothing in use stands on,
+    // with what it held, and the textures of pictures that had one of their own and are not in use. One
+    // asked for again is read anew.
     void BeginCensus();
     void Passed(const Sprite& sprite);
     void EndCensus();
@@ -75,8 +76,7 @@ private:
     std::string ReadCopy(const Sprite& sprite, std::size_t level) const;
     void StartReading(const Sprite& sprite, std::size_t level);
     void Settle(const PictureReader::Done& done);
-    Region Place(const Bitmap& bitmap);
-    void Free(const Region& region);
+    Region Place(const Bitmap& bitmap, bool isGlyph = false);
 
     Graphics& _graphics;
     AssetStore& _assets;
