@@ -11,13 +11,15 @@ using namespace std::chrono_literals;
 
 constexpr auto MINIMIZED_NAP = 1s;
 constexpr auto PICTURE_NAP = 1ms;
-// For displays whose vertical sync holds nothing back.
-constexpr int MAX_FRAME_RATE = 240;
 
 }  // namespace
 
 FrameLoop::FrameLoop(Engine& engine, Window& window)
-    : _engine(engine), _window(window), _clock(engine.GetPlatform().clock), _lastFrame(_clock.Uptime()) {
+    : _engine(engine),
+      _window(window),
+      _clock(engine.GetPlatform().clock),
+      _lastFrame(_clock.Uptime()),
+      _due(_lastFrame) {
     _engine.GetRenderer().ReadPicturesAside();
 }
 
@@ -30,15 +32,29 @@ bool FrameLoop::Step() {
     _engine.RunFrame(static_cast<float>(TotalSeconds(now - std::exchange(_lastFrame, now))));
     // A frame that lacks pictures is drawn again as they come, and shown once whole; the game waits for it,
     // as it would for one long frame, while the window goes on answering.
-    _engine.GetRenderer().DrawUntilWhole([this] { TakeEvents(PICTURE_NAP); });
-    _engine.GetPlatform().graphics.Present();
+    if (_engine.GetRenderer().DrawIfChanged([this] { TakeEvents(PICTURE_NAP); },
+                                            std::exchange(_mustDraw, false))) {
+        _engine.GetPlatform().graphics.Present();
+        ++_framesDrawn;
+    }
     return true;
 }
 
+int FrameLoop::FrameRate() const {
+    const std::optional<int> refresh = _window.RefreshRate();
+    // The display holds each frame back already; the game's wish would only make some wait a frame more.
+    if (refresh && _window.HoldsToRefresh()) return *refresh;
+    const int wanted = _engine.FrameRateCap().value_or(DEFAULT_FRAME_RATE);
+    return std::max(1, std::min(wanted, refresh.value_or(wanted)));
+}
+
+// Frames fall due at even steps, so that one shown late, waiting for the display, is followed by a shorter
+// wait; one that fell a whole step behind starts the steps anew.
 void FrameLoop::WaitForNextFrame() {
-    const int rate = std::clamp(_engine.FrameRateCap().value_or(MAX_FRAME_RATE), 1, MAX_FRAME_RATE);
-    const auto due = _lastFrame + std::chrono::nanoseconds(1s) / rate;
-    const auto remaining = [&] { return std::max(std::chrono::floor<TimeSpan>(due - _clock.Uptime()), 0ms); };
+    _due = std::max(_due + std::chrono::nanoseconds(1s) / FrameRate(), _clock.Uptime());
+    const auto remaining = [&] {
+        return std::max(std::chrono::floor<TimeSpan>(_due - _clock.Uptime()), 0ms);
+    };
     do {
         TakeEvents(remaining());
     } while (remaining() > 0ms && !_engine.IsPaused());
@@ -50,10 +66,13 @@ void FrameLoop::TakeEvents(std::chrono::milliseconds patience) {
             _engine.Pointers().Push(*finger);
         } else if (const auto* wheel = std::get_if<WheelInput>(&event)) {
             _engine.Pointers().Push(*wheel);
+        } else if (const WindowSignal signal = std::get<WindowSignal>(event);
+                   signal == WindowSignal::Exposed) {
+            _mustDraw = true;
         } else {
-            const WindowSignal signal = std::get<WindowSignal>(event);
             _isClosed |= signal == WindowSignal::Closed;
             _engine.SetPaused(_isClosed || signal == WindowSignal::Minimized);
+            _mustDraw = true;
         }
     }
 }

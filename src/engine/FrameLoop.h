@@ -5,14 +5,25 @@
 namespace Quillmere {
 
 // Drives an engine from a window: its events, the pace of frames, and sleep while it is minimised.
+//
+// Frames come at the display's own pace where showing one waits for the display, and otherwise at the pace
+// the game asks for, 60 a second unless it asks, never faster than the display. A frame that would look
+// the same as the one on the screen is run but not drawn.
 class FrameLoop {
 public:
+    // Where neither the display nor the game sets the pace.
+    static constexpr int DEFAULT_FRAME_RATE = 60;
+
     FrameLoop(Engine& engine, Window& window);
 
     // Runs and shows one frame, or while minimised sleeps a little. A frame whose pictures are still being
     // read is drawn again, without running the game, until it can be shown whole. False once the window has
     // been closed; the application has then gone to the background.
     bool Step();
+    // Frames a second, as the display and the game set them now.
+    int FrameRate() const;
+    // Those of the frames run that were drawn and shown.
+    std::uint64_t FramesDrawn() const { return _framesDrawn; }
 
 private:
     void TakeEvents(std::chrono::milliseconds patience);
@@ -22,7 +33,10 @@ private:
     Window& _window;
     const Clock& _clock;
     std::chrono::nanoseconds _lastFrame;
+    std::chrono::nanoseconds _due;
     bool _isClosed = false;
+    bool _mustDraw = true;
+    std::uint64_t _framesDrawn = 0;
 };
 
 }  // namespace Quillmere

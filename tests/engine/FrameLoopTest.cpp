@@ -12,10 +12,14 @@ using namespace std::chrono_literals;
 struct ScriptedWindow final : Window {
     VirtualClock& clock;
     std::deque<WindowSignal> signals;
+    std::optional<int> refreshRate;
+    bool holdsToRefresh = false;
 
     explicit ScriptedWindow(VirtualClock& virtualClock) : clock(virtualClock) {}
 
     Screen CurrentScreen() const override { return {}; }
+    std::optional<int> RefreshRate() const override { return refreshRate; }
+    bool HoldsToRefresh() const override { return holdsToRefresh; }
     std::vector<WindowEvent> TakeEvents(std::chrono::milliseconds patience) override {
         if (signals.empty()) {
             clock.Advance(patience);
@@ -32,10 +36,49 @@ struct Loop : EngineTest {
     FrameLoop loop{engine, window};
 };
 
-TEST_F(Loop, KeepsToTheFrameRateCap) {
-    engine.SetFrameRateCap(50);
-    while (device.clock.Uptime() < 1s) loop.Step();
-    EXPECT_EQ(engine.Time().index, 50u);
+TEST_F(Loop, KeepsToThePaceOfTheDisplayOrElseOfTheGameAndNeverGoesFaster) {
+    struct Case {
+        std::optional<int> refreshRate;
+        bool holdsToRefresh;
+        std::optional<int> cap;
+        double frames;
+    };
+    for (const auto& [refreshRate, holdsToRefresh, cap, frames] : {
+             Case{std::nullopt, false, std::nullopt, 60},
+             Case{std::nullopt, false, 50, 50},
+             Case{144, false, std::nullopt, 60},
+             Case{144, false, 120, 120},
+             Case{50, false, 60, 50},
+             Case{144, true, std::nullopt, 144},
+             Case{144, true, 60, 144},
+         }) {
+        window.refreshRate = refreshRate;
+        window.holdsToRefresh = holdsToRefresh;
+        engine.SetFrameRateCap(cap);
+        FrameLoop paced(engine, window);
+        const std::uint64_t before = engine.Time().index;
+        const auto end = device.clock.Uptime() + 1s;
+        while (device.clock.Uptime() < end) paced.Step();
+        // The last step may fall a little short of the second, and run one more.
+        EXPECT_NEAR(static_cast<double>(engine.Time().index - before), frames, 1)
+            << refreshRate.value_or(0) << " " << cap.value_or(0);
+    }
+}
+
+TEST_F(Loop, DrawsAFrameOnlyWhenItLooksDifferentOrTheWindowLostWhatItShowed) {
+    Open("<Camera/><Line id='dot' points='0 0, 1 0' thickness='0.2'/>");
+    const auto presentsOver = [&](int steps) {
+        const int before = graphics.presented;
+        for (int i = 0; i < steps; ++i) loop.Step();
+        return graphics.presented - before;
+    };
+    EXPECT_EQ(presentsOver(5), 1);
+    NodeNamed("dot").SetPosition({1, 0});
+    EXPECT_EQ(presentsOver(5), 1);
+    for (const WindowSignal signal : {WindowSignal::Exposed, WindowSignal::Restored}) {
+        window.signals = {signal};
+        EXPECT_EQ(presentsOver(5), 1);
+    }
 }
 
 TEST_F(Loop, RunsNoFrameWhileMinimisedAndClosesByWayOfTheBackground) {

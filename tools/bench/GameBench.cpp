@@ -272,6 +272,50 @@ void MeasureGameFrames(const BenchSaves& saves) {
     }
 }
 
+void MeasureIdleGarden(const BenchSaves& saves) {
+    using namespace std::chrono_literals;
+    constexpr auto SPAN = 3s;
+    const double bare = [&] {
+        BareSdl window;
+        const auto frame = std::chrono::nanoseconds(1s) / FrameLoop::DEFAULT_FRAME_RATE;
+        auto due = Stopwatch::now();
+        return PercentOfACore(SPAN,
+                              [&] {
+                                  window.DrawFrame();
+                                  due = std::max(due + frame, Stopwatch::now());
+                                  std::this_thread::sleep_until(due);
+                              }) /
+               100;
+    }();
+
+    const TemporaryFolder saveFolder;
+    std::filesystem::copy_file(saves.garden, saveFolder.Path() / SaveManager::SAVE_FILE_NAME);
+    Log log;
+    Desktop desktop("bench", saveFolder.Path(), log);
+    Engine engine(desktop.GetPlatform(), log);
+    Game game(engine);
+    FrameLoop loop(engine, desktop.GetWindow());
+    for (int frame = 0; !TakesTaps(game.Services()); ++frame) {
+        if (frame == 1200) throw Error("The garden did not open to taps in 1200 frames.");
+        loop.Step();
+    }
+    for (int frame = 0; frame < 120; ++frame) loop.Step();
+    const std::uint64_t frames = engine.Time().index;
+    const std::uint64_t drawn = loop.FramesDrawn();
+    const double cores = PercentOfACore(SPAN,
+                                        [&] {
+                                            loop.Step();
+                                            desktop.Update(false);
+                                        }) /
+                         100;
+    const double seconds = std::chrono::duration<double>(SPAN).count();
+    Report("a visible, idle garden, in cores", cores, bare / 2,
+           fmt::format("{:.0f} frames a second, {:.0f} drawn; bare SDL {:.2f} cores for 300 sprites at {}",
+                       static_cast<double>(engine.Time().index - frames) / seconds,
+                       static_cast<double>(loop.FramesDrawn() - drawn) / seconds, bare,
+                       FrameLoop::DEFAULT_FRAME_RATE));
+}
+
 void MeasureSaveText(const BenchSaves& saves) {
     const Hush hush;
     ScriptedGame game;

@@ -20,6 +20,9 @@ void MeasureLaunch(const BenchSaves& saves);
 void MeasureScenes(const BenchSaves& saves);
 // Frames in the garden, at the merge table and on the map, drawn, against bare SDL's; and the logic alone.
 void MeasureGameFrames(const BenchSaves& saves);
+// The garden of the late save in the game's own window, left alone, in cores, against a bare window drawing
+// the swarm at the pace that the game keeps where the display sets none.
+void MeasureIdleGarden(const BenchSaves& saves);
 // Building the text of the garden's save.
 void MeasureSaveText(const BenchSaves& saves);
 // How much faster than real time a play script runs in a new garden.

@@ -105,7 +105,10 @@ int main(int argc, char** argv) try {
         MeasureMinimized();
     }
     if (wanted("garden")) MeasureFullGarden();
-    if (wanted("frames")) MeasureGameFrames(places);
+    if (wanted("frames")) {
+        MeasureGameFrames(places);
+        MeasureIdleGarden(places);
+    }
     if (wanted("save")) MeasureSaveText(places);
     if (wanted("playtest")) MeasurePlaytestSpeed();
     if (Misses().empty()) return 0;

@@ -67,6 +67,19 @@ std::vector<Skeleton::Piece> Skeleton::PiecesBackToFront() const {
 }
 
 void Skeleton::Draw(DrawList& list) {
+    // The pictures that its clips swap in are kept with those it shows, so that no swap waits for one.
+    const auto keep = [&](const Playback& playback) {
+        if (!playback.clip) return;
+        for (const Track& track : playback.clip->tracks) {
+            for (const Track::Key& key : track.keys) {
+                if (key.sprite) list.Keep(*key.sprite);
+            }
+        }
+    };
+    if (list.IsTakingCensus()) {
+        std::ranges::for_each(_mixing, keep);
+        std::ranges::for_each(_queue, keep);
+    }
     if (Tint().a <= 0) return;
     for (const auto& [sprite, toWorld, color] : PiecesBackToFront()) {
         list.AddSprite(*sprite, toWorld,

@@ -34,8 +34,10 @@ class Graphics {
 public:
     virtual ~Graphics() = default;
 
-    // A texture's content is undefined until it is uploaded. Textures last as long as the device.
+    // A texture's content is undefined until it is uploaded. A texture lasts until it is destroyed, or as
+    // long as the device; its number may be given to a later one.
     virtual TextureID CreateTexture(glm::ivec2 size) = 0;
+    virtual void DestroyTexture(TextureID texture) = 0;
     virtual void Upload(TextureID texture, glm::ivec2 upperLeft, const Bitmap& bitmap) = 0;
 
     virtual void Clear(Color color) = 0;

@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 
 #include <chrono>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -36,7 +37,8 @@ struct WheelInput {
     float notches = 0;
 };
 
-enum class WindowSignal { Minimized, Restored, Closed };
+// Exposed: what the window showed has been lost, and the next frame must be drawn whatever it holds.
+enum class WindowSignal { Minimized, Restored, Closed, Exposed };
 
 using WindowEvent = std::variant<FingerInput, WheelInput, WindowSignal>;
 
@@ -46,6 +48,10 @@ public:
     virtual ~Window() = default;
 
     virtual Screen CurrentScreen() const = 0;
+    // Frames a second that the display shows; none where it does not say.
+    virtual std::optional<int> RefreshRate() const { return std::nullopt; }
+    // Whether showing a frame waits for the display's next one, so that the display sets the pace.
+    virtual bool HoldsToRefresh() const { return false; }
     // Everything that has happened since the last call. Sleeps up to `patience` while nothing has.
     virtual std::vector<WindowEvent> TakeEvents(std::chrono::milliseconds patience) = 0;
 };

@@ -3,6 +3,8 @@
 #define STB_RECT_PACK_IMPLEMENTATION
 #include <stb/stb_rect_pack.h>
 
+#include <unordered_set>
+
 namespace Quillmere {
 namespace {
 
@@ -68,6 +70,8 @@ Bitmap WithClearRim(const Bitmap& bitmap) {
 
 }  // namespace
 
+// Packs along a skyline. A page that nothing in use stands on is given back whole, which leaves no holes to
+// fill: glyphs share pages with pictures, so that text and pictures keep drawing in one call.
 struct Atlas::Page {
     TextureID texture;
     stbrp_context packer{};
@@ -99,6 +103,7 @@ const Atlas::Region* Atlas::FindSprite(const Sprite& sprite, float magnification
     Copies& copies = _sprites[&sprite];
     if (copies.density == 0) copies.density = sprite.density;
     const std::size_t level = copies.LevelFor(magnification);
+    copies.census[level] = _census;
     if (const auto& region = copies.regions[level]) return &*region;
     if (copies.error) {
         copies.isBroken = true;
@@ -118,6 +123,7 @@ const Atlas::Region* Atlas::FindSprite(const Sprite& sprite, float magnification
     Bitmap bitmap = _assets.GetCodecs().DecodePicture(ReadCopy(sprite, baked));
     if (copies.density == 0) copies.density = static_cast<float>(bitmap.size.x) / sprite.size.x;
     const std::size_t wanted = copies.LevelFor(magnification);
+    copies.census[wanted] = _census;
     copies.isBroken = false;
     return &copies.regions[wanted].emplace(Place(Shrunk(std::move(bitmap), wanted - baked)));
 }
@@ -126,15 +132,17 @@ const Atlas::Glyph& Atlas::FindGlyph(const Font& font, char32_t letter, int pixe
     const std::uint64_t key =
         std::uint64_t{letter} << 32 | static_cast<std::uint32_t>(pixelSize << 16 | outline);
     const auto [entry, isNew] = _glyphs[&font].try_emplace(key);
-    if (!isNew) return entry->second;
+    auto& [found, census] = entry->second;
+    census = _census;
+    if (!isNew) return found;
 
     const Font::Glyph glyph = font.Rasterize(letter, pixelSize, outline);
     if (!glyph.bitmap.pixels.empty()) {
         const Bitmap bitmap = WithClearRim(glyph.bitmap);
         const glm::vec2 lowerLeft(glyph.offset.x - 1, glyph.offset.y + 1 - bitmap.size.y);
-        entry->second = {Place(bitmap), {lowerLeft, lowerLeft + glm::vec2(bitmap.size)}};
+        found = {Place(bitmap), {lowerLeft, lowerLeft + glm::vec2(bitmap.size)}};
     }
-    return entry->second;
+    return found;
 }
 
 const Atlas::Region& Atlas::White() {
@@ -179,6 +187,7 @@ void Atlas::Settle(const PictureReader::Done& done) {
         copies.error = done.error;
     } else {
         copies.regions[level].emplace(Place(done.bitmap));
+        copies.census[level] = _census;
     }
 }
 
@@ -199,6 +208,7 @@ void Atlas::StartReading(const Sprite& sprite, std::size_t level) {
 }
 
 Atlas::Region Atlas::Place(const Bitmap& bitmap) {
+    ++_changes;
     if (std::max(bitmap.size.x, bitmap.size.y) > MAX_PACKED_SIZE) {
         const TextureID texture = _graphics.CreateTexture(bitmap.size);
         _graphics.Upload(texture, {0, 0}, bitmap);
@@ -217,6 +227,61 @@ Atlas::Region Atlas::Place(const Bitmap& bitmap) {
         const glm::vec2 last = glm::vec2(*corner + 1 + bitmap.size) / float{PAGE_SIZE};
         return {_pages[i]->texture, {first.x, last.y}, {last.x, first.y}};
     }
+}
+
+void Atlas::BeginCensus() {
+    ++_census;
+    _isCounting = true;
+}
+
+void Atlas::Passed(const Sprite& sprite) {
+    if (!_isCounting) return;
+    if (const auto found = _sprites.find(&sprite); found != _sprites.end())
+        found->second.census.fill(_census);
+}
+
+void Atlas::EndCensus() {
+    _isCounting = false;
+    // The textures that something in use stands on: those pages stay whole, the rest go.
+    std::unordered_set<TextureID> kept;
+    if (_white) kept.insert(_white->texture);
+    for (const auto& [diameter, disc] : _discs) kept.insert(disc.texture);
+    for (const auto& [sprite, copies] : _sprites) {
+        for (std::size_t level = 0; level < copies.regions.size(); ++level) {
+            if (copies.regions[level] && copies.census[level] == _census)
+                kept.insert(copies.regions[level]->texture);
+        }
+    }
+    for (const auto& [font, glyphs] : _glyphs) {
+        for (const auto& [key, entry] : glyphs) {
+            if (entry.second == _census && entry.first.rect.min != entry.first.rect.max)
+                kept.insert(entry.first.region.texture);
+        }
+    }
+
+    std::unordered_set<TextureID> pages;
+    for (const auto& page : _pages) pages.insert(page->texture);
+    for (auto& [sprite, copies] : _sprites) {
+        for (auto& region : copies.regions) {
+            if (!region || kept.contains(region->texture)) continue;
+            // A picture with a texture of its own gives it back at once; a page, below, once.
+            if (!pages.contains(region->texture)) _graphics.DestroyTexture(region->texture);
+            region.reset();
+            ++_changes;
+        }
+    }
+    for (auto& [font, glyphs] : _glyphs) {
+        std::erase_if(glyphs, [&](const auto& entry) {
+            const Glyph& glyph = entry.second.first;
+            return glyph.rect.min != glyph.rect.max && !kept.contains(glyph.region.texture);
+        });
+    }
+    std::erase_if(_pages, [&](const std::unique_ptr<Page>& page) {
+        if (kept.contains(page->texture)) return false;
+        _graphics.DestroyTexture(page->texture);
+        ++_changes;
+        return true;
+    });
 }
 
 }  // namespace Quillmere

@@ -47,6 +47,17 @@ public:
     // Whether a picture was asked for since the last PlaceRead that is still being read.
     bool HasMissed() const { return _hasMissed; }
 
+    // Between the two, every picture and glyph asked for counts as in use, and so does a picture that is
+    // out of sight but would be drawn (Passed). Ending gives back each page that nothing in use stands on,
+    // with what it held, and the textures of pictures that had one of their own and are not in use. One
+    // asked for again is read anew.
+    void BeginCensus();
+    void Passed(const Sprite& sprite);
+    void EndCensus();
+    bool IsTakingCensus() const { return _isCounting; }
+    // Goes up whenever what the textures hold changes.
+    std::uint64_t Changes() const { return _changes; }
+
 private:
     struct Page;
     // Each copy is half as wide as the one before: the device has no mipmaps, and shrinks well only by half.
@@ -57,6 +68,7 @@ private:
         std::exception_ptr error;  // met while reading aside, and thrown when next asked for
         std::array<std::optional<Region>, 4> regions;
         std::array<bool, 4> isReading{};
+        std::array<std::uint64_t, 4> census{};  // the last in which each was in use, or placed
 
         std::size_t LevelFor(float magnification) const;
     };
@@ -70,12 +82,16 @@ private:
     AssetStore& _assets;
     std::vector<std::unique_ptr<Page>> _pages;
     std::unordered_map<const Sprite*, Copies> _sprites;
-    std::map<const Font*, std::unordered_map<std::uint64_t, Glyph>> _glyphs;
+    // Each glyph with the last census in which it was in use.
+    std::map<const Font*, std::unordered_map<std::uint64_t, std::pair<Glyph, std::uint64_t>>> _glyphs;
     std::optional<Region> _white;
     std::map<int, Region> _discs;
     std::unordered_map<std::uint64_t, std::pair<const Sprite*, std::size_t>> _reading;
     std::uint64_t _readings = 0;
     bool _hasMissed = false;
+    std::uint64_t _census = 0;
+    bool _isCounting = false;
+    std::uint64_t _changes = 0;
     std::unique_ptr<PictureReader> _reader;
 };
 

@@ -54,7 +54,7 @@ void DrawList::AddSolid(const Affine& toWorld, const Rect& rect, Color color) {
 void DrawList::AddSprite(const Sprite& sprite, const Affine& toWorld, const Rect& rect, Color color,
                          const Rect& part) {
     const Affine toScreen = _toScreen * toWorld;
-    if (!IsVisible(toScreen, rect, color)) return;
+    if (!IsVisible(toScreen, rect, color)) return _atlas.Passed(sprite);
 
     const glm::vec2 magnification = glm::abs(toScreen.Scale() * rect.Size()) / sprite.size;
     if (const auto* region = _atlas.FindSprite(sprite, std::max(magnification.x, magnification.y))) {
@@ -65,7 +65,7 @@ void DrawList::AddSprite(const Sprite& sprite, const Affine& toWorld, const Rect
 void DrawList::AddSliced(const Sprite& sprite, const Affine& toWorld, const Rect& rect, Color color,
                          float rimScale, const Rect& part) {
     const Affine toScreen = _toScreen * toWorld;
-    if (!IsVisible(toScreen, rect, color)) return;
+    if (!IsVisible(toScreen, rect, color)) return _atlas.Passed(sprite);
 
     // Where the rim does not fit, all of it shrinks alike, so that round corners stay round.
     const glm::vec2 room = rect.Size() / glm::max(sprite.border.Total(), 1e-3f);
@@ -148,7 +148,18 @@ void DrawList::AddLetters(std::span<const Letter> letters, const Pen& pen, const
     }
 }
 
+bool DrawList::IsAsSubmitted() const {
+    const auto isSame = [](const Vertex& a, const Vertex& b) {
+        return a.position == b.position && a.color == b.color && a.uv == b.uv;
+    };
+    return _screenSize == _submittedSize && _batches == _submittedBatches &&
+           std::ranges::equal(_vertices, _submittedVertices, isSame);
+}
+
 void DrawList::Submit(Graphics& graphics) {
+    _submittedSize = _screenSize;
+    _submittedVertices = _vertices;
+    _submittedBatches = _batches;
     for (std::size_t i = 0; i < _batches.size(); ++i) {
         const Batch& batch = _batches[i];
         const std::size_t end = i + 1 < _batches.size() ? _batches[i + 1].firstVertex : _vertices.size();

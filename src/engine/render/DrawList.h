@@ -23,6 +23,11 @@ public:
     // Applies to what is added from now on. The clip rectangle is in screen pixels.
     void SetView(const Affine& toScreen, const std::optional<Rect>& clip);
 
+    // While the atlas takes its census, a drawable may name the pictures that it is about to show, so that
+    // they are kept; what it draws or passes out of sight is kept already.
+    bool IsTakingCensus() const { return _atlas.IsTakingCensus(); }
+    void Keep(const Sprite& sprite) { _atlas.Passed(sprite); }
+
     // The part of a node's own space that can be seen.
     Rect VisibleRect(const Affine& toWorld) const;
 
@@ -48,12 +53,17 @@ public:
     // Pictures, letters and shapes laid down, each one quad.
     std::size_t Quads() const { return _vertices.size() / 4; }
     void Submit(Graphics& graphics);
+    // Whether the list holds just what it held when last submitted, so that drawing it again would change
+    // nothing on the screen.
+    bool IsAsSubmitted() const;
 
 private:
     struct Batch {
         TextureID texture;
         std::optional<Rect> clip;
         std::size_t firstVertex;
+
+        bool operator==(const Batch&) const = default;
     };
 
     // A disc that suits a width on the screen.
@@ -76,6 +86,9 @@ private:
     std::vector<Vertex> _vertices;
     std::vector<int> _quadIndices;
     std::vector<Batch> _batches;
+    glm::vec2 _submittedSize{};
+    std::vector<Vertex> _submittedVertices;
+    std::vector<Batch> _submittedBatches;
 };
 
 }  // namespace Quillmere

@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/Engine.h"
+#include "engine/scene/SceneManager.h"
 
 namespace Quillmere {
 namespace {
@@ -13,7 +14,11 @@ constexpr std::size_t TEXELS_PLACED_PER_FRAME = std::size_t{3} << 19;
 Renderer::Renderer(Engine& engine)
     : _engine(engine), _atlas(engine.GetPlatform().graphics, engine.Assets()) {}
 
+// After a scene has gone, the pictures that no other draws, seen or not, are let go.
 const DrawList& Renderer::BuildDrawList() {
+    const std::uint64_t destroyed = _engine.Scenes().Destroyed();
+    const bool isCensus = destroyed != std::exchange(_scenesDestroyed, destroyed);
+    if (isCensus) _atlas.BeginCensus();
     _atlas.PlaceRead(TEXELS_PLACED_PER_FRAME);
     const Affine worldToScreen = _camera ? _camera->ToScreen() : Affine();
     _list.Begin(_engine.GetScreen().size);
@@ -23,6 +28,7 @@ const DrawList& Renderer::BuildDrawList() {
         _list.SetView(toScreen, entry.clip ? std::optional(toScreen.Bounds(*entry.clip)) : std::nullopt);
         _engine.GetLog().Catching([&] { entry.drawable->Draw(_list); });
     }
+    if (isCensus) _atlas.EndCensus();
     return _list;
 }
 
@@ -33,14 +39,30 @@ void Renderer::Draw() {
 
 void Renderer::Submit() {
     Graphics& graphics = _engine.GetPlatform().graphics;
-    graphics.Clear(_camera ? _camera->Background() : Color{0, 0, 0});
+    _shownBackground = _camera ? _camera->Background() : Color{0, 0, 0};
+    _shownChanges = _atlas.Changes();
+    graphics.Clear(_shownBackground);
     _list.Submit(graphics);
+}
+
+bool Renderer::DrawIfChanged(const std::function<void()>& nap, bool mustDraw) {
+    BuildDrawList();
+    const Color background = _camera ? _camera->Background() : Color{0, 0, 0};
+    const bool isSame =
+        _list.IsAsSubmitted() && background == _shownBackground && _atlas.Changes() == _shownChanges;
+    if (!mustDraw && IsWhole() && isSame) return false;
+    SubmitOnceWhole(nap);
+    return true;
+}
+
+void Renderer::DrawUntilWhole(const std::function<void()>& nap) {
+    BuildDrawList();
+    SubmitOnceWhole(nap);
 }
 
 // A frame that lacks pictures is not drawn at all: the device would only be made to finish it before the
 // next picture can be placed in a page that it uses.
-void Renderer::DrawUntilWhole(const std::function<void()>& nap) {
-    BuildDrawList();
+void Renderer::SubmitOnceWhole(const std::function<void()>& nap) {
     while (!IsWhole()) {
         nap();
         BuildDrawList();

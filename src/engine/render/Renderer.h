@@ -29,18 +29,25 @@ public:
     bool IsWhole() const { return !_atlas.HasMissed(); }
     // Draws the frame with every picture in it, waiting for those being read aside.
     void DrawWhole();
-    // Draws the frame again after each nap until no picture is missing, placing what has been read meanwhile
-    // a share at a time, as a frame would.
+    // Builds the frame again after each nap until no picture is missing, placing what has been read meanwhile
+    // a share at a time, as a frame would, and draws it once whole.
     void DrawUntilWhole(const std::function<void()>& nap);
+    // As DrawUntilWhole, but leaves the device alone where the frame would be the same as the last one drawn,
+    // unless it must draw. Whether it drew.
+    bool DrawIfChanged(const std::function<void()>& nap, bool mustDraw);
 
 private:
     void Submit();
+    void SubmitOnceWhole(const std::function<void()>& nap);
 
     Engine& _engine;
     Atlas _atlas;
     DrawList _list{_atlas};
     DrawOrder _order;
     Handle<Camera> _camera;
+    Color _shownBackground{};
+    std::uint64_t _shownChanges = 0;
+    std::uint64_t _scenesDestroyed = 0;
 };
 
 }  // namespace Quillmere

@@ -155,6 +155,7 @@ void SceneManager::FinishUnloads() {
 }
 
 void SceneManager::Destroy(Scene& scene) {
+    ++_destroyed;
     _engine.GetStage().Retire(scene.Root());
     std::erase_if(_slots, [&](const Slot& slot) { return slot.scene.get() == &scene; });
 }

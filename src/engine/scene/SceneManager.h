@@ -51,6 +51,8 @@ public:
         return nullptr;
     }
     Node* FindNode(std::string_view name) const;
+    // How many scenes have gone so far.
+    std::uint64_t Destroyed() const { return _destroyed; }
 
     // Where nodes go that belong to no scene in particular. Opening a single scene makes it the active one.
     Scene& ActiveScene() const { return *_active; }
@@ -86,6 +88,7 @@ private:
     std::vector<Load> _loads;
     std::vector<Request> _activations;
     std::vector<Request> _unloads;
+    std::uint64_t _destroyed = 0;
 };
 
 }  // namespace Quillmere

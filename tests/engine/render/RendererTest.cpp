@@ -8,6 +8,44 @@
 namespace Quillmere {
 namespace {
 
+// Keeps what each texture holds, so that a test can look at a picture's texels.
+struct KeepingGraphics final : Graphics {
+    std::map<int, Bitmap> textures;
+    int made = 0;
+
+    TextureID CreateTexture(glm::ivec2 size) override {
+        textures[made] = {size, std::vector<Pixel>(static_cast<std::size_t>(size.x) * size.y)};
+        return TextureID{made++};
+    }
+    void DestroyTexture(TextureID texture) override { textures.erase(static_cast<int>(texture)); }
+    void Upload(TextureID texture, glm::ivec2 upperLeft, const Bitmap& bitmap) override {
+        Bitmap& into = textures.at(static_cast<int>(texture));
+        for (int y = 0; y < bitmap.size.y; ++y) {
+            std::copy_n(&bitmap.pixels[y * bitmap.size.x], bitmap.size.x,
+                        &into.pixels[(upperLeft.y + y) * into.size.x + upperLeft.x]);
+        }
+    }
+    void Clear(Color) override {}
+    void Draw(TextureID, std::span<const Vertex>, std::span<const int>, const std::optional<Rect>&) override {
+    }
+    Bitmap ReadPixels() override { return {}; }
+    void Present() override {}
+
+    // The texels that a region covers, top row first.
+    std::vector<Pixel> Texels(const Atlas::Region& region) const {
+        const Bitmap& texture = textures.at(static_cast<int>(region.texture));
+        const glm::ivec2 first(
+            glm::round(glm::min(region.lowerLeft, region.upperRight) * glm::vec2(texture.size)));
+        const glm::ivec2 last(
+            glm::round(glm::max(region.lowerLeft, region.upperRight) * glm::vec2(texture.size)));
+        std::vector<Pixel> texels;
+        for (int y = first.y; y < last.y; ++y) {
+            for (int x = first.x; x < last.x; ++x) texels.push_back(texture.pixels[y * texture.size.x + x]);
+        }
+        return texels;
+    }
+};
+
 struct Drawing : EngineTest {
     Drawing() {
         assets.Write("Sprites/index.json", R"({"Items": [
@@ -16,7 +54,16 @@ struct Drawing : EngineTest {
             {"Name": "Baked", "Size": {"x": 8, "y": 6}, "Density": 2, "Copies": 2},
             {"Name": "Leaf", "Size": {"x": 4, "y": 4}, "PixelsPerUnit": 4, "Density": 1},
             {"Name": "Garbled", "Size": {"x": 4, "y": 4}, "PixelsPerUnit": 4, "Density": 1},
-            {"Name": "Packed", "Size": {"x": 4, "y": 4}, "Density": 1, "Extension": "pixels"}]})");
+            {"Name": "Packed", "Size": {"x": 4, "y": 4}, "Density": 1, "Extension": "pixels"},
+            {"Name": "Red", "Size": {"x": 4, "y": 4}, "Density": 1},
+            {"Name": "Blue", "Size": {"x": 4, "y": 2}, "Density": 1},
+            {"Name": "Wide", "Size": {"x": 1100, "y": 2}, "PixelsPerUnit": 100, "Density": 1},
+            {"Name": "Broad", "Size": {"x": 1100, "y": 2}, "PixelsPerUnit": 100, "Density": 1}]})");
+        assets.Write("Sprites/Red.png", codecs.EncodePng({{4, 4}, std::vector(16, Pixel(255, 0, 0, 255))}));
+        assets.Write("Sprites/Blue.png", codecs.EncodePng({{4, 2}, std::vector(8, Pixel(0, 0, 255, 255))}));
+        for (const char* name : {"Wide", "Broad"})
+            assets.Write(fmt::format("Sprites/{}.png", name),
+                         codecs.EncodePng({{1100, 2}, std::vector(2200, Pixel(255))}));
         assets.Write("Sprites/Dot.png", codecs.EncodePng({{4, 4}, std::vector(16, Pixel(255))}));
         assets.Write("Sprites/Leaf.png", codecs.EncodePng({{4, 4}, std::vector(16, Pixel(255))}));
         assets.Write("Sprites/Garbled.png", "not a picture");
@@ -101,6 +148,58 @@ TEST_F(Drawing, AFrameDrawnUntilWholeNapsUntilItsPictureIsPlaced) {
     std::size_t vertices = 0;
     for (const auto& call : graphics.calls) vertices += call.vertices.size();
     EXPECT_EQ(vertices, 8u);
+}
+
+TEST_F(Drawing, APictureLetGoAtACensusGivesUpItsRoomAndComesBackWithItsOwnTexels) {
+    KeepingGraphics kept;
+    Atlas atlas(kept, engine.Assets());
+    const auto sprite = [&](const char* name) -> const Sprite& {
+        return engine.Assets().Get<Sprite>(fmt::format("Assets/Sprites/{}.png", name));
+    };
+    const auto census = [&](std::initializer_list<const char*> used) {
+        atlas.BeginCensus();
+        for (const char* name : used) atlas.FindSprite(sprite(name), 1);
+        atlas.EndCensus();
+    };
+    census({"Red", "Blue", "Wide"});
+    const Atlas::Region red = *atlas.FindSprite(sprite("Red"), 1);
+    ASSERT_EQ(kept.textures.size(), 2u);
+
+    // Red and the wide one, in a texture of its own, go; the page stays for Blue.
+    census({"Blue"});
+    EXPECT_EQ(kept.textures.size(), 1u);
+    // Whatever lands in Red's old room, Red comes back whole.
+    atlas.FindSprite(sprite("Blue"), 0.5f);
+    const Atlas::Region* back = atlas.FindSprite(sprite("Red"), 1);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(kept.Texels(*back), std::vector(16, Pixel(255, 0, 0, 255)));
+    EXPECT_EQ(kept.Texels(*atlas.FindSprite(sprite("Blue"), 1)), std::vector(8, Pixel(0, 0, 255, 255)));
+    EXPECT_EQ(back->texture, red.texture);
+
+    // A page left with nothing goes too, and the next picture opens a new one.
+    census({});
+    EXPECT_THAT(kept.textures, testing::IsEmpty());
+    EXPECT_EQ(kept.Texels(*atlas.FindSprite(sprite("Red"), 1)), std::vector(16, Pixel(255, 0, 0, 255)));
+}
+
+// A scene's going lets go of the pictures that no scene left draws, but not of those merely out of sight.
+TEST_F(Drawing, PicturesOfAGoneSceneAreLetGoAndThoseOutOfSightInAnotherAreKept) {
+    Renderer& renderer = engine.GetRenderer();
+    Open("<Camera/><SpriteRenderer id='broad' sprite='Broad' y='1'/>", "Kept");
+    Open("<SpriteRenderer sprite='Wide'/>", "Gone");
+    renderer.Draw();
+    const int textures = graphics.textures;
+
+    NodeNamed("broad").SetPosition({0, 100});
+    ASSERT_TRUE(engine.Scenes().UnloadAsync("Gone"));
+    RunFrames(1);
+    renderer.Draw();
+    EXPECT_EQ(graphics.destroyed, 1);
+
+    NodeNamed("broad").SetPosition({0, 1});
+    renderer.Draw();
+    EXPECT_EQ(graphics.textures, textures);
+    EXPECT_EQ(graphics.calls.at(0).vertices.size(), 4u);
 }
 
 // Dots keep their spacing along the whole line, round its corners too, and none is drawn twice.

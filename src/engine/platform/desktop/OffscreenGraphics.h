@@ -10,6 +10,7 @@ public:
     explicit OffscreenGraphics(glm::ivec2 size) : _size(size) {}
 
     TextureID CreateTexture(glm::ivec2 size) override { return Device().CreateTexture(size); }
+    void DestroyTexture(TextureID texture) override { Device().DestroyTexture(texture); }
     void Upload(TextureID texture, glm::ivec2 upperLeft, const Bitmap& bitmap) override {
         Device().Upload(texture, upperLeft, bitmap);
     }

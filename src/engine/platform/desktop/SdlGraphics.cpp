@@ -78,9 +78,11 @@ SdlGraphics::SdlGraphics(SDL_Window& window, bool vsync)
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(_renderer.get(), &info);
     const char* driver = SDL_GetCurrentVideoDriver();
-    if (driver && std::string_view(driver) == "offscreen" &&
-        std::string_view(info.name).starts_with("opengl"))
+    const bool isOffscreen = driver && std::string_view(driver) == "offscreen";
+    if (isOffscreen && std::string_view(info.name).starts_with("opengl"))
         _finishDrawing = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+    // An offscreen window has no display to wait for, whatever the renderer says.
+    _waitsForDisplay = !isOffscreen && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
 }
 
 glm::ivec2 SdlGraphics::Size() const {
@@ -95,8 +97,18 @@ TextureID SdlGraphics::CreateTexture(glm::ivec2 size) {
     CheckSdl(texture != nullptr, "make a texture");
     SDL_SetTextureBlendMode(texture, _straightAlpha ? SDL_BLENDMODE_BLEND : PremultipliedBlendMode());
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    const auto free = std::ranges::find(_textures, nullptr);
+    if (free != _textures.end()) {
+        *free = texture;
+        return static_cast<TextureID>(free - _textures.begin());
+    }
     _textures.push_back(texture);
     return static_cast<TextureID>(_textures.size() - 1);
+}
+
+void SdlGraphics::DestroyTexture(TextureID texture) {
+    SDL_DestroyTexture(Find(texture));
+    _textures.at(static_cast<std::size_t>(texture)) = nullptr;
 }
 
 void SdlGraphics::Upload(TextureID texture, glm::ivec2 upperLeft, const Bitmap& bitmap) {

@@ -22,8 +22,11 @@ public:
 
     // In pixels, of which a dense display has more than the window's own size says.
     glm::ivec2 Size() const;
+    // Whether presenting waits for the display's next frame.
+    bool WaitsForDisplay() const { return _waitsForDisplay; }
 
     TextureID CreateTexture(glm::ivec2 size) override;
+    void DestroyTexture(TextureID texture) override;
     void Upload(TextureID texture, glm::ivec2 upperLeft, const Bitmap& bitmap) override;
     void Clear(Color color) override;
     void Draw(TextureID texture, std::span<const Vertex> vertices, std::span<const int> indices,
@@ -36,9 +39,10 @@ private:
     bool SetClip(const std::optional<Rect>& clip);
 
     SdlPointer<SDL_Renderer> _renderer;
-    std::vector<SDL_Texture*> _textures;  // the renderer's to destroy
+    std::vector<SDL_Texture*> _textures;  // the renderer's to destroy; null where one was destroyed
     bool _straightAlpha;                  // the software renderer cannot blend premultiplied colours
     void (*_finishDrawing)() = nullptr;   // set where presenting waits for nothing
+    bool _waitsForDisplay = false;
 };
 
 }  // namespace Quillmere

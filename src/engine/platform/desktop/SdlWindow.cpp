@@ -52,6 +52,12 @@ Screen SdlWindow::CurrentScreen() const {
     return {.size = glm::max(_graphics.Size(), 1)};
 }
 
+std::optional<int> SdlWindow::RefreshRate() const {
+    SDL_DisplayMode mode{};
+    if (SDL_GetWindowDisplayMode(_window.get(), &mode) != 0 || mode.refresh_rate <= 0) return std::nullopt;
+    return mode.refresh_rate;
+}
+
 std::vector<WindowEvent> SdlWindow::TakeEvents(std::chrono::milliseconds patience) {
     const auto deadline = std::chrono::steady_clock::now() + patience;
     while (true) {
@@ -80,6 +86,7 @@ void SdlWindow::Translate(const SDL_Event& event) {
                 case SDL_WINDOWEVENT_MINIMIZED: return SetMinimized(true);
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_MAXIMIZED: return SetMinimized(false);
+                case SDL_WINDOWEVENT_EXPOSED: return _events.push_back(WindowSignal::Exposed);
                 default: return;
             }
         default: return TranslateMouse(event);

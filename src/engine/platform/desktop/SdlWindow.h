@@ -20,6 +20,8 @@ public:
     void SetIcon(const Bitmap& icon);
 
     Screen CurrentScreen() const override;
+    std::optional<int> RefreshRate() const override;
+    bool HoldsToRefresh() const override { return _graphics.WaitsForDisplay() && RefreshRate().has_value(); }
     std::vector<WindowEvent> TakeEvents(std::chrono::milliseconds patience) override;
 
 private:

@@ -17,8 +17,11 @@ struct SimulatedGraphics final : Graphics {
     };
     std::vector<Call> calls;  // since the last Clear
     int textures = 0;
+    int presented = 0;
+    int destroyed = 0;
 
     TextureID CreateTexture(glm::ivec2) override { return TextureID{textures++}; }
+    void DestroyTexture(TextureID) override { ++destroyed; }
     void Upload(TextureID, glm::ivec2, const Bitmap&) override {}
     void Clear(Color) override { calls.clear(); }
     void Draw(TextureID, std::span<const Vertex> vertices, std::span<const int>,
@@ -26,7 +29,7 @@ struct SimulatedGraphics final : Graphics {
         calls.push_back({{vertices.begin(), vertices.end()}, clip});
     }
     Bitmap ReadPixels() override { return {}; }
-    void Present() override {}
+    void Present() override { ++presented; }
 };
 
 // Loops play until they are stopped; every other sound is over at once.
