@@ -20,6 +20,8 @@ int main() try {
     const Game game(engine);
 
     for (FrameLoop loop(engine, desktop.GetWindow()); loop.Step();) desktop.Update(engine.IsPaused());
+    // An exception just before closing still reaches the console and the crash reports.
+    log.DeliverAll();
 } catch (const std::exception& error) {
     std::cerr << "Quillmere: " << error.what() << '\n';
     return 1;

@@ -68,6 +68,7 @@ void Engine::RunFrame(float seconds) {
     _time = {_time.index + 1, delta, _time.elapsed + delta};
     Stage& stage = GetStage();
 
+    _log.Deliver();
     Pointers().Dispatch();
 
     for (const auto& finishLoad : Assets().TakeRequests()) _log.Catching(finishLoad);

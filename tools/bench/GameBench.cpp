@@ -76,7 +76,8 @@ public:
                  .clock = VirtualClock().UtcNow(),
                  .seed = seed,
                  .size = Swarm::SCREEN,
-                 .readsPicturesAside = true}),
+                 .readsPicturesAside = true,
+                 .resolvesTracesAside = true}),
           _interpreter(_play) {
         const Hush hush;
         _play.Launch();

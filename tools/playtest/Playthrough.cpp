@@ -36,6 +36,7 @@ Playthrough::Playthrough(const Options& options)
       _builtAssets(AssetsFolderPath()),
       _storage(options.saveDir),
       _logging(_log.OnMessage.Subscribe(this, &Playthrough::HandleLogMessage)) {
+    if (options.resolvesTracesAside) _log.ResolveTracesAside();
     if (options.dataDir.empty()) return;
     const DiskFolder data(options.dataDir);
     for (const std::string& name : data.List("")) _assets.Write(name, data.Read(name).value());

@@ -23,6 +23,8 @@ public:
         glm::ivec2 size{1280, 720};
         // As a window's game does; a screenshot still waits for every picture.
         bool readsPicturesAside = false;
+        // As a window's game does: an exception reaches the log a few frames later.
+        bool resolvesTracesAside = false;
     };
 
     // A disk that can be made to run out of room.

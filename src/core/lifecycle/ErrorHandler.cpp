@@ -11,11 +11,12 @@ ErrorHandler::ErrorHandler(GameCore& gameCore, ModalDialogManager& modalDialogMa
     : _gameCore(gameCore),
       _modalDialogManager(modalDialogManager),
       _analyticsManager(analyticsManager),
+      _exceptions(log.OnException.Subscribe([this] { _gameCore.SetGameAbleToSave(false); })),
       _logMessages(log.OnMessage.Subscribe(this, &ErrorHandler::HandleException)) {}
 
+// Saving stopped already, inside the call that logged it, as the message may come frames later.
 void ErrorHandler::HandleException(const LogMessage& message) {
     if (message.type != LogType::Exception) return;
-    _gameCore.SetGameAbleToSave(false);
     if (UseErrorDialogs)
         _modalDialogManager.ShowCriticalErrorDialog(GetErrorDialogInfo(message.text, message.stackTrace));
 }

@@ -32,6 +32,7 @@ private:
     GameCore& _gameCore;
     ModalDialogManager& _modalDialogManager;
     AnalyticsManager& _analyticsManager;
+    Subscription _exceptions;
     Subscription _logMessages;
 };
 

@@ -19,26 +19,34 @@ std::string BareName(std::string_view signature) {
 
 }  // namespace
 
-// Only addresses are kept at the throw; looking up their names is slow and seldom needed.
-struct Error::Frames {
+struct CallTrace::Frames {
     static constexpr std::size_t OWN_FRAMES = 1;
     static constexpr std::size_t MAX_DEPTH = 40;
 
     boost::stacktrace::stacktrace trace{OWN_FRAMES, MAX_DEPTH};
 };
 
-Error::Error(const std::string& message) : std::runtime_error(message), _frames(new Frames) {}
+CallTrace CallTrace::Here() {
+    CallTrace here;
+    here._frames = std::make_shared<const Frames>();
+    return here;
+}
 
-std::string Error::StackTrace() const {
+std::string CallTrace::Resolve() const {
+    if (!_frames) return {};
     std::string text;
     for (const boost::stacktrace::frame& frame : _frames->trace) {
         // Templates' and parameters' types would bury the names, and the libraries' frames say nothing of
         // ours.
         const std::string file = frame.source_file();
-        if (file.empty() || file.starts_with('/') || file.ends_with("base/Error.h")) continue;
+        if (file.empty() || file.starts_with('/') || file.ends_with("base/Error.h") ||
+            file.ends_with("base/Error.cpp"))
+            continue;
         text += fmt::format("{}:{}  {}\n", file, frame.source_line(), BareName(frame.name()));
     }
     return text;
 }
+
+Error::Error(const std::string& message) : std::runtime_error(message), _trace(CallTrace::Here()) {}
 
 }  // namespace Quillmere

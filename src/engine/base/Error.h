@@ -8,6 +8,22 @@
 
 namespace Quillmere {
 
+// The calls that led to a place, kept as their addresses. Looking up their names is slow and seldom needed,
+// so it waits until asked, on any thread.
+class CallTrace {
+public:
+    // Of the caller, and those that called it.
+    static CallTrace Here();
+
+    // Our own calls, one a line: file, line and function. Reads debug information, some 100 ms the first time
+    // on each thread.
+    std::string Resolve() const;
+
+private:
+    struct Frames;
+    std::shared_ptr<const Frames> _frames;
+};
+
 // The base of every error we raise. It remembers where it was thrown, for the error dialog.
 class Error : public std::runtime_error {
 public:
@@ -17,11 +33,11 @@ public:
     Error(fmt::format_string<const First&, const Rest&...> format, const First& first, const Rest&... rest)
         : Error(fmt::format(format, first, rest...)) {}
 
-    std::string StackTrace() const;
+    const CallTrace& Trace() const { return _trace; }
+    std::string StackTrace() const { return _trace.Resolve(); }
 
 private:
-    struct Frames;
-    std::shared_ptr<const Frames> _frames;
+    CallTrace _trace;
 };
 
 // A call that the object's state does not allow.

@@ -24,6 +24,8 @@ public:
     Desktop(const std::string& title, const std::filesystem::path& persistentFolder, Log& log)
         : _window(title, true), _storage(persistentFolder), _audio(_assets, log) {
         ReturnLargeBlocksAtOnce();
+        // A frame would wait some 100 ms for a trace's names the first time.
+        log.ResolveTracesAside();
         if (const auto icon = _assets.Read("Sprites/AppIcon.png")) _window.SetIcon(_codecs.DecodePng(*icon));
     }
 
