@@ -38,6 +38,38 @@ bool TakesTaps(const GlobalLogicInstaller& services) {
            scenes.IsSceneLoaded("ToolsHUD") && !scenes.IsSceneLoaded("CutsceneScene");
 }
 
+// The whole game on the real platform, in a window, on the save folder given.
+class WindowedGame {
+public:
+    explicit WindowedGame(const std::filesystem::path& saveFolder)
+        : _desktop("bench", saveFolder, _log),
+          _engine(_desktop.GetPlatform(), _log),
+          _game(_engine),
+          _loop(_engine, _desktop.GetWindow()) {}
+
+    // A step shows its frame only once whole, so the last step's frame is the garden's first, whole.
+    void StepUntilItTakesTaps() {
+        for (int frame = 0; !TakesTaps(_game.Services()); ++frame) {
+            if (frame == 1200) throw Error("The garden did not open to taps in 1200 frames.");
+            _loop.Step();
+        }
+    }
+    void Step(int frames) {
+        for (int frame = 0; frame < frames; ++frame) _loop.Step();
+    }
+
+    Desktop& GetDesktop() { return _desktop; }
+    Engine& GetEngine() { return _engine; }
+    FrameLoop& Loop() { return _loop; }
+
+private:
+    Log _log;
+    Desktop _desktop;
+    Engine _engine;
+    Game _game;
+    FrameLoop _loop;
+};
+
 // Runs the frame as the game's window shows it: drawn again while it lacks pictures being read, then
 // presented, and done. So a frame's time is how long the screen held the one before.
 void DrawnFrame(Engine& engine, const std::function<void()>& frame) {
@@ -135,19 +167,11 @@ std::vector<double> LaunchToGarden(const std::filesystem::path& save) {
     const TemporaryFolder saveFolder;
     std::filesystem::copy_file(save, saveFolder.Path() / SaveManager::SAVE_FILE_NAME);
     const auto start = Stopwatch::now();
-    Log log;
-    Desktop desktop("bench", saveFolder.Path(), log);
-    Engine engine(desktop.GetPlatform(), log);
-    Game game(engine);
-    FrameLoop loop(engine, desktop.GetWindow());
-    // A step shows its frame only once whole, so the last step's frame is the garden's first, whole.
-    for (int frame = 0; !TakesTaps(game.Services()); ++frame) {
-        if (frame == 1200) throw Error("The garden did not open to taps in 1200 frames.");
-        loop.Step();
-    }
+    WindowedGame game(saveFolder.Path());
+    game.StepUntilItTakesTaps();
     BareSdl::FinishDrawing();
     const double launch = MillisecondsSince(start);
-    for (int frame = 0; frame < 300; ++frame) loop.Step();
+    game.Step(300);
     return {launch, PeakMemory()};
 }
 
@@ -291,22 +315,17 @@ void MeasureIdleGarden(const BenchSaves& saves) {
 
     const TemporaryFolder saveFolder;
     std::filesystem::copy_file(saves.garden, saveFolder.Path() / SaveManager::SAVE_FILE_NAME);
-    Log log;
-    Desktop desktop("bench", saveFolder.Path(), log);
-    Engine engine(desktop.GetPlatform(), log);
-    Game game(engine);
-    FrameLoop loop(engine, desktop.GetWindow());
-    for (int frame = 0; !TakesTaps(game.Services()); ++frame) {
-        if (frame == 1200) throw Error("The garden did not open to taps in 1200 frames.");
-        loop.Step();
-    }
-    for (int frame = 0; frame < 120; ++frame) loop.Step();
+    WindowedGame game(saveFolder.Path());
+    game.StepUntilItTakesTaps();
+    game.Step(120);
+    const Engine& engine = game.GetEngine();
+    const FrameLoop& loop = game.Loop();
     const std::uint64_t frames = engine.Time().index;
     const std::uint64_t drawn = loop.FramesDrawn();
     const double cores = PercentOfACore(SPAN,
                                         [&] {
-                                            loop.Step();
-                                            desktop.Update(false);
+                                            game.Step(1);
+                                            game.GetDesktop().Update(false);
                                         }) /
                          100;
     const double seconds = std::chrono::duration<double>(SPAN).count();
