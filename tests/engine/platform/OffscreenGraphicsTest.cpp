@@ -62,6 +62,51 @@ TEST_P(OffscreenGraphicsTest, TwoDevicesKeepTheirOwnPictures) {
     EXPECT_EQ(graphics.ReadPixels().pixels, std::vector(SIDE * SIDE, BLUE));
 }
 
+// A backdrop that covers the screen twice, and a small square that moves over it.
+void DrawScene(Graphics& graphics, TextureID backdrop, TextureID square, float squareLeft) {
+    graphics.Clear({0, 0, 1});
+    Cover(graphics, backdrop, Pixel(255), std::nullopt);
+    Cover(graphics, backdrop, Pixel(128), std::nullopt);
+    std::vector<Vertex> corners;
+    for (const glm::vec2 uv : {glm::vec2(0, 0), {1, 0}, {1, 1}, {0, 1}})
+        corners.push_back({glm::vec2(squareLeft, 10) + uv * 6.0f, Pixel(255), uv});
+    graphics.Draw(square, corners, std::array{0, 1, 2, 0, 2, 3}, std::nullopt);
+}
+
+// What a new device draws of the same scene, which has no frame before to keep the start of.
+Bitmap DrawnAnew(const Bitmap& backdropPixels, float squareLeft) {
+    OffscreenGraphics fresh({SIDE, SIDE});
+    const TextureID backdrop = fresh.CreateTexture({8, 8});
+    fresh.Upload(backdrop, {0, 0}, backdropPixels);
+    const TextureID square = fresh.CreateTexture({1, 1});
+    fresh.Upload(square, {0, 0}, {{1, 1}, {Pixel(255, 255, 0, 255)}});
+    DrawScene(fresh, backdrop, square, squareLeft);
+    return fresh.ReadPixels();
+}
+
+// The frames after the first are drawn from a kept copy of the backdrop, which must be drawn again once one
+// of its pictures changes.
+TEST_P(OffscreenGraphicsTest, FramesWhoseStartHoldsSteadyLookAsIfEachWereDrawnWhole) {
+    Bitmap backdropPixels{{8, 8}, std::vector(8 * 8, Pixel(0, 0, 0, 0))};
+    for (int i = 0; i < 8 * 8; i += 3) backdropPixels.pixels[i] = Pixel(100, 50, 0, 128);
+    const TextureID backdrop = graphics.CreateTexture({8, 8});
+    graphics.Upload(backdrop, {0, 0}, backdropPixels);
+    const TextureID square = graphics.CreateTexture({1, 1});
+    graphics.Upload(square, {0, 0}, {{1, 1}, {Pixel(255, 255, 0, 255)}});
+
+    for (int frame = 0; frame < 12; ++frame) {
+        if (frame == 8) {
+            backdropPixels.pixels.assign(8 * 8, Pixel(0, 90, 0, 255));
+            graphics.Upload(backdrop, {0, 0}, backdropPixels);
+        }
+        const float squareLeft = 2.0f * static_cast<float>(frame);
+        DrawScene(graphics, backdrop, square, squareLeft);
+        EXPECT_EQ(graphics.ReadPixels().pixels, DrawnAnew(backdropPixels, squareLeft).pixels)
+            << "frame " << frame;
+        graphics.Present();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Renderers, OffscreenGraphicsTest, testing::Values("opengl", "software"),
                          [](const auto& test) { return test.param; });
 

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <limits>
+
 #if __has_feature(address_sanitizer)
 // The OpenGL driver keeps a few kilobytes in its globals, which look leaked once SDL has unloaded it.
 // Leaving libraries loaded cures that without hiding any leak of ours.
@@ -21,6 +23,8 @@ extern "C" const char* __lsan_default_options() {
 
 namespace Quillmere {
 namespace {
+
+constexpr std::size_t ALL = std::numeric_limits<std::size_t>::max();
 
 SDL_BlendMode PremultipliedBlendMode() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
@@ -83,6 +87,8 @@ SdlGraphics::SdlGraphics(SDL_Window& window, bool vsync)
         _finishDrawing = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
     // An offscreen window has no display to wait for, whatever the renderer says.
     _waitsForDisplay = !isOffscreen && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    // The software renderer blends on a canvas a shade apart from how it blends on the window.
+    _keepsStarts = (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0 && !_straightAlpha;
 }
 
 glm::ivec2 SdlGraphics::Size() const {
@@ -107,12 +113,16 @@ TextureID SdlGraphics::CreateTexture(glm::ivec2 size) {
 }
 
 void SdlGraphics::DestroyTexture(TextureID texture) {
+    DrawHeldNow();
+    _steady.Forget();
     SDL_DestroyTexture(Find(texture));
     _textures.at(static_cast<std::size_t>(texture)) = nullptr;
 }
 
 void SdlGraphics::Upload(TextureID texture, glm::ivec2 upperLeft, const Bitmap& bitmap) {
     if (bitmap.pixels.empty()) return;
+    DrawHeldNow();
+    _steady.Forget();
     const std::vector<Pixel> straight = _straightAlpha ? StraightPixels(bitmap) : std::vector<Pixel>();
     const Pixel* pixels = _straightAlpha ? straight.data() : bitmap.pixels.data();
     const SDL_Rect area{upperLeft.x, upperLeft.y, bitmap.size.x, bitmap.size.y};
@@ -121,14 +131,26 @@ void SdlGraphics::Upload(TextureID texture, glm::ivec2 upperLeft, const Bitmap& 
 }
 
 void SdlGraphics::Clear(Color color) {
+    if (!_keepsStarts) return ClearNow(color);
+    _steady.Begin(color, Size());
+    _isHolding = true;
+}
+
+void SdlGraphics::Draw(TextureID texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                       const std::optional<Rect>& clip) {
+    if (_isHolding) return _steady.Add(texture, vertices, indices, clip);
+    DrawNow(texture, vertices, indices, clip);
+}
+
+void SdlGraphics::ClearNow(Color color) {
     const glm::vec4 premultiplied = glm::vec4(color.r, color.g, color.b, 1) * color.a;
     const Pixel pixel(glm::round(glm::clamp(premultiplied, 0.0f, 1.0f) * 255.0f));
     SDL_SetRenderDrawColor(_renderer.get(), pixel.r, pixel.g, pixel.b, pixel.a);
     SDL_RenderClear(_renderer.get());
 }
 
-void SdlGraphics::Draw(TextureID texture, std::span<const Vertex> vertices, std::span<const int> indices,
-                       const std::optional<Rect>& clip) {
+void SdlGraphics::DrawNow(TextureID texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                          const std::optional<Rect>& clip) {
     if (indices.empty() || !SetClip(clip)) return;
     std::vector<Vertex> straight;
     if (_straightAlpha) {
@@ -145,7 +167,62 @@ void SdlGraphics::Draw(TextureID texture, std::span<const Vertex> vertices, std:
     CheckSdl(result == 0, "draw");
 }
 
+void SdlGraphics::DrawHeld(std::size_t from, std::size_t to) {
+    std::size_t first = 0;  // the count of the call's first triangle
+    for (const SteadyStart::Call& call : _steady.Calls()) {
+        const std::size_t triangles = call.indices.size() / 3;
+        const std::size_t begin = std::clamp(from, first, first + triangles) - first;
+        const std::size_t end = std::clamp(to, first, first + triangles) - first;
+        if (begin < end)
+            DrawNow(call.texture, call.vertices,
+                    std::span(call.indices).subspan(3 * begin, 3 * (end - begin)), call.clip);
+        first += triangles;
+    }
+}
+
+void SdlGraphics::EndFrame() {
+    if (!std::exchange(_isHolding, false)) return;
+    const SteadyStart::Plan plan = _steady.End();
+    if (plan.drawsStart) {
+        CheckSdl(SDL_SetRenderTarget(_renderer.get(), &Canvas()) == 0, "draw on the canvas");
+        ClearNow(_steady.ClearColor());
+        DrawHeld(0, plan.from);
+        CheckSdl(SDL_SetRenderTarget(_renderer.get(), nullptr) == 0, "draw on the window");
+    }
+    if (plan.copiesStart) {
+        SetClip(std::nullopt);
+        CheckSdl(SDL_RenderCopy(_renderer.get(), &Canvas(), nullptr, nullptr) == 0, "copy the canvas");
+    } else {
+        ClearNow(_steady.ClearColor());
+    }
+    DrawHeld(plan.from, ALL);
+}
+
+void SdlGraphics::DrawHeldNow() {
+    if (!std::exchange(_isHolding, false)) return;
+    _steady.Forget();
+    ClearNow(_steady.ClearColor());
+    DrawHeld(0, ALL);
+}
+
+// As large as the window's pixels; a copy replaces what it covers.
+SDL_Texture& SdlGraphics::Canvas() {
+    const glm::ivec2 size = Size();
+    glm::ivec2 canvasSize{};
+    if (_canvas) SDL_QueryTexture(_canvas.get(), nullptr, nullptr, &canvasSize.x, &canvasSize.y);
+    if (!_canvas || canvasSize != size) {
+        _canvas.reset();
+        _canvas = OwnSdl(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                           size.x, size.y),
+                         SDL_DestroyTexture, "make a canvas");
+        SDL_SetTextureBlendMode(_canvas.get(), SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(_canvas.get(), SDL_ScaleModeNearest);
+    }
+    return *_canvas;
+}
+
 Bitmap SdlGraphics::ReadPixels() {
+    EndFrame();
     const glm::ivec2 size = Size();
     Bitmap bitmap{size, std::vector<Pixel>(static_cast<std::size_t>(size.x) * size.y)};
     const SDL_Rect area{0, 0, size.x, size.y};
@@ -156,6 +233,7 @@ Bitmap SdlGraphics::ReadPixels() {
 }
 
 void SdlGraphics::Present() {
+    EndFrame();
     SDL_RenderPresent(_renderer.get());
     if (_finishDrawing) _finishDrawing();
 }

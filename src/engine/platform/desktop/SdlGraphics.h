@@ -2,6 +2,7 @@
 
 #include "engine/platform/Graphics.h"
 #include "engine/platform/desktop/Sdl.h"
+#include "engine/platform/desktop/SteadyStart.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -16,6 +17,9 @@ SdlPointer<SDL_Window> OpenHiddenWindow(const char* drivers, const char* title, 
 
 // Draws into a window with OpenGL, or with SDL's software renderer where there is none.
 // ReadPixels must come before Present.
+//
+// A frame's draw calls wait for its end. Where its start holds steady over frames, it is drawn once on a
+// canvas and copied, and only the rest of each frame is drawn.
 class SdlGraphics final : public Graphics {
 public:
     SdlGraphics(SDL_Window& window, bool vsync);
@@ -37,12 +41,26 @@ public:
 private:
     SDL_Texture* Find(TextureID texture) const;
     bool SetClip(const std::optional<Rect>& clip);
+    void ClearNow(Color color);
+    void DrawNow(TextureID texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                 const std::optional<Rect>& clip);
+    // The held calls' triangles from one count to another.
+    void DrawHeld(std::size_t from, std::size_t to);
+    // Draws the frame held so far, keeping its start where it holds steady.
+    void EndFrame();
+    // Draws the frame held so far as it is, so that what comes next may change a texture that it uses.
+    void DrawHeldNow();
+    SDL_Texture& Canvas();
 
     SdlPointer<SDL_Renderer> _renderer;
     std::vector<SDL_Texture*> _textures;  // the renderer's to destroy; null where one was destroyed
     bool _straightAlpha;                  // the software renderer cannot blend premultiplied colours
     void (*_finishDrawing)() = nullptr;   // set where presenting waits for nothing
     bool _waitsForDisplay = false;
+    bool _keepsStarts = false;  // where the renderer can draw on a texture just as on the window
+    bool _isHolding = false;    // a frame's calls wait for its end
+    SteadyStart _steady;
+    SdlPointer<SDL_Texture> _canvas;
 };
 
 }  // namespace Quillmere
