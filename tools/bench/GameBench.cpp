@@ -30,12 +30,23 @@ constexpr int SCENE_CHANGES = 200;
 // Heap that may come and go between two counts without anything kept: the allocator's own bookkeeping.
 constexpr double HEAP_NOISE = 1;
 constexpr double PLAYED_SECONDS = 120;
+// A launch that shows none of the places where a launch ends within a second is timed from then on.
+constexpr int MAX_LAUNCH_FRAMES = 60;
 
 // The garden is up with its tools, and no story over it: the next tap is the player's.
 bool TakesTaps(const GlobalLogicInstaller& services) {
     const SceneLoader& scenes = services.sceneLoader;
     return services.gameCore.IsLoaded() && scenes.IsSceneLoaded("GardenScene") &&
            scenes.IsSceneLoaded("ToolsHUD") && !scenes.IsSceneLoaded("CutsceneScene");
+}
+
+// Where a launch ends: the garden up with its tools, a story or the error dialog. Its frames until then, and
+// the first that shows it, belong to the launch's figure.
+bool HasLaunched(Playthrough& play) {
+    const SceneLoader& scenes = play.Services().sceneLoader;
+    return (scenes.IsSceneLoaded("GardenScene") && scenes.IsSceneLoaded("ToolsHUD")) ||
+           scenes.IsSceneLoaded("CutsceneScene") ||
+           play.GetEngine().Scenes().FindScene(ModalDialogType::Error);
 }
 
 // The whole game on the real platform, in a window, on the save folder given.
@@ -176,16 +187,30 @@ std::vector<double> LaunchToGarden(const std::filesystem::path& save) {
 }
 
 // Every scene, panel and dialog that a player reaches by taps, each first visit after a fresh launch, with
-// each frame drawn: the longest frame, and the peak memory; then the heap over many changes of scene.
+// each frame drawn: the longest frame, and the peak memory; then the heap over many changes of scene. The
+// scripts relaunch the game on many saves; each launch's frames until it first shows where it ends are left
+// to the launch figure.
 std::vector<double> TourScenes(const BenchSaves& saves, double bareMemory) {
     const Hush hush;
     std::vector<std::pair<double, std::string>> frames;
+    int launches = 0;
     for (const char* name : {"every_screen", "friend_homes"}) {
         // A script's seed file holds its seed, and with it whether the stories play.
         std::uint64_t seed = 1;
         std::ifstream(SCRIPTS / fmt::format("{}.seed", name)) >> seed;
         ScriptedGame tour(seed);
+        int launchesSeen = 0;
+        int launchFrames = 0;  // left of the launch under way
         tour.Play().frameRunner = [&](const std::function<void()>& frame) {
+            if (std::exchange(launchesSeen, tour.Play().Launches()) != tour.Play().Launches()) {
+                launchFrames = MAX_LAUNCH_FRAMES;
+                ++launches;
+            }
+            if (launchFrames > 0) {
+                DrawnFrame(tour.GetEngine(), frame);
+                launchFrames = HasLaunched(tour.Play()) ? 0 : launchFrames - 1;
+                return;
+            }
             const auto start = Stopwatch::now();
             DrawnFrame(tour.GetEngine(), frame);
             frames.emplace_back(MillisecondsSince(start),
@@ -203,7 +228,8 @@ std::vector<double> TourScenes(const BenchSaves& saves, double bareMemory) {
     }
     const auto over = std::ranges::count_if(frames, [](const auto& frame) { return frame.first > 50; });
     Report("longest frame of a scene change or panel opening, ms", frames.front().first, 50,
-           fmt::format("{} of {} frames over 50 ms; {}", over, frames.size(), fmt::join(worst, "; ")));
+           fmt::format("{} of {} frames over 50 ms, the first frames of {} launches left out; {}", over,
+                       frames.size(), launches, fmt::join(worst, "; ")));
     Report("  peak memory after every scene, MiB over a bare window", PeakMemory() - bareMemory, 200,
            fmt::format("{:.0f} MiB; bare window {:.0f} MiB; sound simulated", PeakMemory(), bareMemory));
 

@@ -48,6 +48,7 @@ void Playthrough::Launch() {
     // holds.
     const auto save = _storage.Read(SaveManager::SAVE_FILE_NAME);
     _run.emplace(*this, _options.seed + (save ? std::hash<std::string>()(*save) : 0));
+    ++_launches;
     _isLaunching = true;
     const bool isReady = RunUntil([this] { return IsReadyToPlay(); });
     _isLaunching = false;

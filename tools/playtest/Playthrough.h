@@ -60,6 +60,8 @@ public:
     void SaveScreenshot(const std::filesystem::path& file);
 
     std::uint64_t Seed() const { return _options.seed; }
+    // Each launch's frames run without the frame runner until there is something to play.
+    int Launches() const { return _launches; }
     Engine& GetEngine() { return _run->engine; }
     GlobalLogicInstaller& Services() { return _run->game.Services(); }
     SimulatedPlatform& Device() { return _device; }
@@ -91,6 +93,7 @@ private:
     Subscription _logging;
     std::optional<Run> _run;
     bool _isLaunching = false;
+    int _launches = 0;
 };
 
 }  // namespace Quillmere
