@@ -16,6 +16,9 @@ constexpr int MAX_PACKED_SIZE = 1024;
 constexpr int READING_THREADS = 3;
 // What may wait, decoded, to be placed: 4 MiB.
 constexpr std::size_t WAITING_TEXELS = std::size_t{1} << 20;
+// A page given back at a census waits this many frames for the next scene's pictures before it goes: a
+// software device takes some 12 ms to make one.
+constexpr int SPARE_PAGE_FRAMES = 120;
 
 Pixel PixelAt(const Bitmap& bitmap, glm::ivec2 at) {
     at = glm::clamp(at, glm::ivec2(0), bitmap.size - 1);
@@ -168,6 +171,8 @@ void Atlas::ReadAside() {
 }
 
 void Atlas::PlaceRead(std::size_t texelBudget) {
+    if (_sparePage && ++_sparePageFrames > SPARE_PAGE_FRAMES)
+        _graphics.DestroyTexture(*std::exchange(_sparePage, std::nullopt));
     _hasMissed = false;
     if (!_reader) return;
     for (PictureReader::Done& done : _reader->Take(texelBudget)) Settle(done);
@@ -217,8 +222,11 @@ Atlas::Region Atlas::Place(const Bitmap& bitmap) {
 
     const Bitmap padded = Extrude(bitmap);
     for (std::size_t i = 0;; ++i) {
-        if (i == _pages.size())
-            _pages.push_back(std::make_unique<Page>(_graphics.CreateTexture(glm::ivec2(PAGE_SIZE))));
+        if (i == _pages.size()) {
+            const TextureID texture = _sparePage ? *std::exchange(_sparePage, std::nullopt)
+                                                 : _graphics.CreateTexture(glm::ivec2(PAGE_SIZE));
+            _pages.push_back(std::make_unique<Page>(texture));
+        }
         const auto corner = _pages[i]->Reserve(padded.size);
         if (!corner) continue;
 
@@ -278,7 +286,12 @@ void Atlas::EndCensus() {
     }
     std::erase_if(_pages, [&](const std::unique_ptr<Page>& page) {
         if (kept.contains(page->texture)) return false;
-        _graphics.DestroyTexture(page->texture);
+        if (_sparePage) {
+            _graphics.DestroyTexture(page->texture);
+        } else {
+            _sparePage = page->texture;
+            _sparePageFrames = 0;
+        }
         ++_changes;
         return true;
     });

@@ -50,7 +50,8 @@ public:
     // Between the two, every picture and glyph asked for counts as in use, and so does a picture that is
     // out of sight but would be drawn (Passed). Ending gives back each page that nothing in use stands on,
     // with what it held, and the textures of pictures that had one of their own and are not in use. One
-    // asked for again is read anew.
+    // asked for again is read anew. One page given back is kept spare for the next page opened, for some
+    // two seconds of frames.
     void BeginCensus();
     void Passed(const Sprite& sprite);
     void EndCensus();
@@ -81,6 +82,8 @@ private:
     Graphics& _graphics;
     AssetStore& _assets;
     std::vector<std::unique_ptr<Page>> _pages;
+    std::optional<TextureID> _sparePage;
+    int _sparePageFrames = 0;  // since it was given back
     std::unordered_map<const Sprite*, Copies> _sprites;
     // Each glyph with the last census in which it was in use.
     std::map<const Font*, std::unordered_map<std::uint64_t, std::pair<Glyph, std::uint64_t>>> _glyphs;

@@ -176,10 +176,19 @@ TEST_F(Drawing, APictureLetGoAtACensusGivesUpItsRoomAndComesBackWithItsOwnTexels
     EXPECT_EQ(kept.Texels(*atlas.FindSprite(sprite("Blue"), 1)), std::vector(8, Pixel(0, 0, 255, 255)));
     EXPECT_EQ(back->texture, red.texture);
 
-    // A page left with nothing goes too, and the next picture opens a new one.
+    // A page left with nothing is kept spare, and the next page opened is that one.
     census({});
+    EXPECT_EQ(kept.textures.size(), 1u);
+    const Atlas::Region* again = atlas.FindSprite(sprite("Red"), 1);
+    EXPECT_EQ(kept.Texels(*again), std::vector(16, Pixel(255, 0, 0, 255)));
+    EXPECT_EQ(again->texture, red.texture);
+
+    // Unopened for two seconds of frames, it goes.
+    census({});
+    for (int frame = 0; frame < 120; ++frame) atlas.PlaceRead(0);
+    EXPECT_EQ(kept.textures.size(), 1u);
+    atlas.PlaceRead(0);
     EXPECT_THAT(kept.textures, testing::IsEmpty());
-    EXPECT_EQ(kept.Texels(*atlas.FindSprite(sprite("Red"), 1)), std::vector(16, Pixel(255, 0, 0, 255)));
 }
 
 // A scene's going lets go of the pictures that no scene left draws, but not of those merely out of sight.
