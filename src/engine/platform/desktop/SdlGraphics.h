@@ -28,6 +28,8 @@ public:
     glm::ivec2 Size() const;
     // Whether presenting waits for the display's next frame.
     bool WaitsForDisplay() const { return _waitsForDisplay; }
+    // The system has wiped what was drawn on textures: the kept start is drawn again once steady.
+    void ForgetCanvas() { _steady.Forget(); }
 
     TextureID CreateTexture(glm::ivec2 size) override;
     void DestroyTexture(TextureID texture) override;

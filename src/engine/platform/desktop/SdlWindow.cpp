@@ -81,6 +81,9 @@ void SdlWindow::Translate(const SDL_Event& event) {
         case SDL_FINGERMOTION: return touch(Phase::Move);
         case SDL_FINGERUP: return touch(Phase::Up);
         case SDL_QUIT: return _events.push_back(WindowSignal::Closed);
+        case SDL_RENDER_TARGETS_RESET:
+            _graphics.ForgetCanvas();
+            return _events.push_back(WindowSignal::Exposed);
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_MINIMIZED: return SetMinimized(true);
