@@ -182,16 +182,11 @@ void SdlGraphics::DrawHeld(std::size_t from, std::size_t to) {
 
 void SdlGraphics::EndFrame() {
     if (!std::exchange(_isHolding, false)) return;
-    const SteadyStart::Plan plan = _steady.End();
-    if (plan.drawsStart) {
-        CheckSdl(SDL_SetRenderTarget(_renderer.get(), &Canvas()) == 0, "draw on the canvas");
-        ClearNow(_steady.ClearColor());
-        DrawHeld(0, plan.from);
-        CheckSdl(SDL_SetRenderTarget(_renderer.get(), nullptr) == 0, "draw on the window");
-    }
+    SteadyStart::Plan plan = _steady.End();
+    if (plan.drawsStart && !DrawStartOnCanvas(plan.from)) plan = {};
     if (plan.copiesStart) {
         SetClip(std::nullopt);
-        CheckSdl(SDL_RenderCopy(_renderer.get(), &Canvas(), nullptr, nullptr) == 0, "copy the canvas");
+        CheckSdl(SDL_RenderCopy(_renderer.get(), _canvas.get(), nullptr, nullptr) == 0, "copy the canvas");
     } else {
         ClearNow(_steady.ClearColor());
     }
@@ -205,20 +200,31 @@ void SdlGraphics::DrawHeldNow() {
     DrawHeld(0, ALL);
 }
 
-// As large as the window's pixels; a copy replaces what it covers.
-SDL_Texture& SdlGraphics::Canvas() {
+// The canvas is as large as the window's pixels, and a copy of it replaces what it covers. Where the device
+// cannot draw on it after all, frames are drawn whole from then on.
+bool SdlGraphics::DrawStartOnCanvas(std::size_t end) {
     const glm::ivec2 size = Size();
     glm::ivec2 canvasSize{};
     if (_canvas) SDL_QueryTexture(_canvas.get(), nullptr, nullptr, &canvasSize.x, &canvasSize.y);
-    if (!_canvas || canvasSize != size) {
+    if (canvasSize != size) {
         _canvas.reset();
-        _canvas = OwnSdl(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
-                                           size.x, size.y),
-                         SDL_DestroyTexture, "make a canvas");
-        SDL_SetTextureBlendMode(_canvas.get(), SDL_BLENDMODE_NONE);
-        SDL_SetTextureScaleMode(_canvas.get(), SDL_ScaleModeNearest);
+        if (SDL_Texture* canvas = SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32,
+                                                    SDL_TEXTUREACCESS_TARGET, size.x, size.y)) {
+            _canvas = {canvas, SDL_DestroyTexture};
+            SDL_SetTextureBlendMode(canvas, SDL_BLENDMODE_NONE);
+            SDL_SetTextureScaleMode(canvas, SDL_ScaleModeNearest);
+        }
     }
-    return *_canvas;
+    if (!_canvas || SDL_SetRenderTarget(_renderer.get(), _canvas.get()) != 0) {
+        _keepsStarts = false;
+        _steady.Forget();
+        _canvas.reset();
+        return false;
+    }
+    ClearNow(_steady.ClearColor());
+    DrawHeld(0, end);
+    CheckSdl(SDL_SetRenderTarget(_renderer.get(), nullptr) == 0, "draw on the window");
+    return true;
 }
 
 Bitmap SdlGraphics::ReadPixels() {

@@ -52,7 +52,8 @@ private:
     void EndFrame();
     // Draws the frame held so far as it is, so that what comes next may change a texture that it uses.
     void DrawHeldNow();
-    SDL_Texture& Canvas();
+    // False where it cannot.
+    bool DrawStartOnCanvas(std::size_t end);
 
     SdlPointer<SDL_Renderer> _renderer;
     std::vector<SDL_Texture*> _textures;  // the renderer's to destroy; null where one was destroyed
