@@ -189,7 +189,7 @@ std::vector<double> LaunchToGarden(const std::filesystem::path& save) {
 // Every scene, panel and dialog that a player reaches by taps, each first visit after a fresh launch, with
 // each frame drawn: the longest frame, and the peak memory; then the heap over many changes of scene. The
 // scripts relaunch the game on many saves; each launch's frames until it first shows where it ends are left
-// to the launch figure.
+// to the launch figure, with what a script's tap meanwhile, quicker than a player's, sets off in them.
 std::vector<double> TourScenes(const BenchSaves& saves, double bareMemory) {
     const Hush hush;
     std::vector<std::pair<double, std::string>> frames;
@@ -202,9 +202,10 @@ std::vector<double> TourScenes(const BenchSaves& saves, double bareMemory) {
         int launchesSeen = 0;
         int launchFrames = 0;  // left of the launch under way
         tour.Play().frameRunner = [&](const std::function<void()>& frame) {
-            if (std::exchange(launchesSeen, tour.Play().Launches()) != tour.Play().Launches()) {
+            const int launched = tour.Play().Launches();
+            if (launched != launchesSeen) {
                 launchFrames = MAX_LAUNCH_FRAMES;
-                ++launches;
+                launches += launched - std::exchange(launchesSeen, launched);
             }
             if (launchFrames > 0) {
                 DrawnFrame(tour.GetEngine(), frame);

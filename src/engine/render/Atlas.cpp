@@ -170,9 +170,12 @@ void Atlas::ReadAside() {
                                               [&codecs = _assets.GetCodecs()] { codecs.EndThread(); });
 }
 
-void Atlas::PlaceRead(std::size_t texelBudget) {
+void Atlas::CountFrame() {
     if (_sparePage && ++_sparePageFrames > SPARE_PAGE_FRAMES)
         _graphics.DestroyTexture(*std::exchange(_sparePage, std::nullopt));
+}
+
+void Atlas::PlaceRead(std::size_t texelBudget) {
     _hasMissed = false;
     if (!_reader) return;
     for (PictureReader::Done& done : _reader->Take(texelBudget)) Settle(done);

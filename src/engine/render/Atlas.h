@@ -40,6 +40,8 @@ public:
 
     // From now on, a picture that the index measures is decoded on threads of their own when first asked for.
     void ReadAside();
+    // Once each frame: a spare page goes once it has waited long enough.
+    void CountFrame();
     // Places what has been decoded aside, so many texels of it at most, and forgets what was missed before.
     void PlaceRead(std::size_t texelBudget);
     // Waits for every picture being read aside, and places them all.

@@ -19,6 +19,8 @@ const DrawList& Renderer::BuildDrawList() {
     const std::uint64_t destroyed = _engine.Scenes().Destroyed();
     const bool isCensus = destroyed != std::exchange(_scenesDestroyed, destroyed);
     if (isCensus) _atlas.BeginCensus();
+    if (const std::uint64_t frame = _engine.Time().index; frame != std::exchange(_frameBuilt, frame))
+        _atlas.CountFrame();
     _atlas.PlaceRead(TEXELS_PLACED_PER_FRAME);
     const Affine worldToScreen = _camera ? _camera->ToScreen() : Affine();
     _list.Begin(_engine.GetScreen().size);

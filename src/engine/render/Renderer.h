@@ -48,6 +48,7 @@ private:
     Color _shownBackground{};
     std::uint64_t _shownChanges = 0;
     std::uint64_t _scenesDestroyed = 0;
+    std::uint64_t _frameBuilt = 0;  // the engine's frame that the list was last built in
 };
 
 }  // namespace Quillmere

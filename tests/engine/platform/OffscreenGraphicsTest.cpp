@@ -105,6 +105,9 @@ TEST_P(OffscreenGraphicsTest, FramesWhoseStartHoldsSteadyLookAsIfEachWereDrawnWh
             << "frame " << frame;
         graphics.Present();
     }
+    // Where the renderer can draw on a canvas, the backdrop was kept before the picture changed, and again
+    // after.
+    EXPECT_EQ(graphics.KeptStarts(), std::string_view(GetParam()) == "opengl" ? 2 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Renderers, OffscreenGraphicsTest, testing::Values("opengl", "software"),

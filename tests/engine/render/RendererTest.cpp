@@ -185,9 +185,9 @@ TEST_F(Drawing, APictureLetGoAtACensusGivesUpItsRoomAndComesBackWithItsOwnTexels
 
     // Unopened for two seconds of frames, it goes.
     census({});
-    for (int frame = 0; frame < 120; ++frame) atlas.PlaceRead(0);
+    for (int frame = 0; frame < 120; ++frame) atlas.CountFrame();
     EXPECT_EQ(kept.textures.size(), 1u);
-    atlas.PlaceRead(0);
+    atlas.CountFrame();
     EXPECT_THAT(kept.textures, testing::IsEmpty());
 }
 

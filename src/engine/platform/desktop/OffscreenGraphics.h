@@ -21,6 +21,7 @@ public:
     }
     Bitmap ReadPixels() override { return Device().ReadPixels(); }
     void Present() override { Device().Present(); }
+    int KeptStarts() const { return _device ? _device->KeptStarts() : 0; }
 
 private:
     Graphics& Device();

@@ -221,9 +221,16 @@ bool SdlGraphics::DrawStartOnCanvas(std::size_t end) {
         _canvas.reset();
         return false;
     }
-    ClearNow(_steady.ClearColor());
-    DrawHeld(0, end);
+    try {
+        ClearNow(_steady.ClearColor());
+        DrawHeld(0, end);
+    } catch (...) {
+        SDL_SetRenderTarget(_renderer.get(), nullptr);
+        _steady.Forget();
+        throw;
+    }
     CheckSdl(SDL_SetRenderTarget(_renderer.get(), nullptr) == 0, "draw on the window");
+    ++_keptStarts;
     return true;
 }
 

@@ -30,6 +30,8 @@ public:
     bool WaitsForDisplay() const { return _waitsForDisplay; }
     // The system has wiped what was drawn on textures: the kept start is drawn again once steady.
     void ForgetCanvas() { _steady.Forget(); }
+    // How many times a start has been drawn on the canvas to be kept.
+    int KeptStarts() const { return _keptStarts; }
 
     TextureID CreateTexture(glm::ivec2 size) override;
     void DestroyTexture(TextureID texture) override;
@@ -64,6 +66,7 @@ private:
     bool _isHolding = false;    // a frame's calls wait for its end
     SteadyStart _steady;
     SdlPointer<SDL_Texture> _canvas;
+    int _keptStarts = 0;
 };
 
 }  // namespace Quillmere

@@ -51,10 +51,13 @@ SteadyStart::Plan SteadyStart::End() {
 
     Plan plan;
     const bool isDue = _steadyFrames >= (_kept ? FRAMES_TO_GROW : FRAMES_TO_KEEP);
-    if (isDue && ScreensCovered(_steady) >= SCREENS_WORTH_KEEPING) {
-        _kept = _steady;
+    if (isDue) {
+        // Too little to keep is measured again from the frames to come, which may share more.
         _steadyFrames = 0;
-        plan.drawsStart = true;
+        if (ScreensCovered(_steady) > SCREENS_WORTH_KEEPING) {
+            _kept = _steady;
+            plan.drawsStart = true;
+        }
     }
     if (_kept) {
         plan.copiesStart = true;

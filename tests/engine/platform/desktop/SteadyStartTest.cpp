@@ -106,6 +106,21 @@ TEST(SteadyStart, AStartThatCoversTooLittleIsNeverKept) {
     }
 }
 
+// The backdrop moved in the first frames, which shared only a strip at the top.
+TEST(SteadyStart, AStartThatSharedTooLittleAtFirstIsKeptOnceItSharesMore) {
+    SteadyStart frame;
+    bool isCopied = false;
+    for (int i = 0; i < 12 && !isCopied; ++i) {
+        frame.Begin(SKY, SCREEN);
+        AddRect(frame, {{0, 0}, {100, 10}});
+        AddRect(frame, {{static_cast<float>(std::min(i, 4)), 0}, glm::vec2(SCREEN)});
+        AddRect(frame, WHOLE);
+        AddRect(frame, Rect::Around({10.0f * static_cast<float>(i), 50}, {10, 10}));
+        isCopied = frame.End().copiesStart;
+    }
+    EXPECT_TRUE(isCopied);
+}
+
 TEST(SteadyStart, AKeptStartGrowsOnceWhatMovedAfterItHasStoodStillAWhile) {
     SteadyStart frame;
     for (int i = 0; i < 4; ++i) DrawGarden(frame, 10.0f * static_cast<float>(i));
