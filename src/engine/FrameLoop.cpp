@@ -3,6 +3,7 @@
 #include "engine/input/PointerRouter.h"
 #include "engine/platform/Clock.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/SceneManager.h"
 
 namespace Quillmere {
 namespace {
@@ -24,7 +25,11 @@ FrameLoop::FrameLoop(Engine& engine, Window& window)
 }
 
 bool FrameLoop::Step() {
-    _engine.IsPaused() ? TakeEvents(MINIMIZED_NAP) : WaitForNextFrame();
+    if (_engine.IsPaused()) {
+        TakeEvents(MINIMIZED_NAP);
+    } else {
+        std::exchange(_isHurried, false) ? TakeEvents(0ms) : WaitForNextFrame();
+    }
     if (_engine.IsPaused()) return !_isClosed;
 
     const auto now = _clock.Uptime();
@@ -36,6 +41,9 @@ bool FrameLoop::Step() {
                                             std::exchange(_mustDraw, false))) {
         _engine.GetPlatform().graphics.Present();
         ++_framesDrawn;
+    } else {
+        // Nothing on the screen waits for the pace: a scene still to load is loaded at once.
+        _isHurried = _engine.Scenes().HasRequests();
     }
     return true;
 }

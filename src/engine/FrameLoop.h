@@ -8,7 +8,8 @@ namespace Quillmere {
 //
 // Frames come at the display's own pace where showing one waits for the display, and otherwise at the pace
 // the game asks for, 60 a second unless it asks, never faster than the display. A frame that would look
-// the same as the one on the screen is run but not drawn.
+// the same as the one on the screen is run but not drawn, and where it leaves a scene to load, the next one
+// follows at once.
 class FrameLoop {
 public:
     // Where neither the display nor the game sets the pace.
@@ -36,6 +37,7 @@ private:
     std::chrono::nanoseconds _due;
     bool _isClosed = false;
     bool _mustDraw = true;
+    bool _isHurried = true;  // the next frame runs at once, as the first does
     std::uint64_t _framesDrawn = 0;
 };
 

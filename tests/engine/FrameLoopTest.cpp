@@ -56,6 +56,10 @@ TEST_F(Loop, KeepsToThePaceOfTheDisplayOrElseOfTheGameAndNeverGoesFaster) {
         window.holdsToRefresh = holdsToRefresh;
         engine.SetFrameRateCap(cap);
         FrameLoop paced(engine, window);
+        // The first frame runs at once.
+        const auto start = device.clock.Uptime();
+        paced.Step();
+        EXPECT_EQ(device.clock.Uptime(), start);
         const std::uint64_t before = engine.Time().index;
         const auto end = device.clock.Uptime() + 1s;
         while (device.clock.Uptime() < end) paced.Step();
@@ -63,6 +67,25 @@ TEST_F(Loop, KeepsToThePaceOfTheDisplayOrElseOfTheGameAndNeverGoesFaster) {
         EXPECT_NEAR(static_cast<double>(engine.Time().index - before), frames, 1)
             << refreshRate.value_or(0) << " " << cap.value_or(0);
     }
+}
+
+// A frame that draws nothing has nothing to pace on the screen.
+TEST_F(Loop, AFrameThatDrawsNothingAndLeavesASceneToLoadIsFollowedAtOnce) {
+    WriteScene("First", "<Node/>");
+    WriteScene("Second", "<Node/>");
+    loop.Step();
+    engine.Scenes().OpenAsync("First", SceneManager::Mode::Additive, [&](bool) {
+        engine.Scenes().OpenAsync("Second", SceneManager::Mode::Additive);
+    });
+    const auto stepTime = [&] {
+        const auto start = device.clock.Uptime();
+        loop.Step();
+        return device.clock.Uptime() - start;
+    };
+    EXPECT_GT(stepTime(), 0ms);
+    EXPECT_EQ(stepTime(), 0ms);
+    EXPECT_NE(engine.Scenes().FindScene("Second"), nullptr);
+    EXPECT_GT(stepTime(), 0ms);
 }
 
 TEST_F(Loop, DrawsAFrameOnlyWhenItLooksDifferentOrTheWindowLostWhatItShowed) {

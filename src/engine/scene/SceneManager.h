@@ -59,6 +59,8 @@ public:
     void SetActiveScene(Scene& scene) { _active = &scene; }
 
     void FinishRequests();
+    // Whether a load, activation or unload waits for the next frame.
+    bool HasRequests() const { return !_loads.empty() || !_activations.empty() || !_unloads.empty(); }
     // Destroys every scene now and forgets every request.
     void Shutdown();
 
