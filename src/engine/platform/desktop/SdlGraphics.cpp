@@ -113,16 +113,14 @@ TextureID SdlGraphics::CreateTexture(glm::ivec2 size) {
 }
 
 void SdlGraphics::DestroyTexture(TextureID texture) {
-    DrawHeldNow();
-    _steady.Forget();
+    LetTexturesChange();
     SDL_DestroyTexture(Find(texture));
     _textures.at(static_cast<std::size_t>(texture)) = nullptr;
 }
 
 void SdlGraphics::Upload(TextureID texture, glm::ivec2 upperLeft, const Bitmap& bitmap) {
     if (bitmap.pixels.empty()) return;
-    DrawHeldNow();
-    _steady.Forget();
+    LetTexturesChange();
     const std::vector<Pixel> straight = _straightAlpha ? StraightPixels(bitmap) : std::vector<Pixel>();
     const Pixel* pixels = _straightAlpha ? straight.data() : bitmap.pixels.data();
     const SDL_Rect area{upperLeft.x, upperLeft.y, bitmap.size.x, bitmap.size.y};
@@ -193,9 +191,9 @@ void SdlGraphics::EndFrame() {
     DrawHeld(plan.from, ALL);
 }
 
-void SdlGraphics::DrawHeldNow() {
-    if (!std::exchange(_isHolding, false)) return;
+void SdlGraphics::LetTexturesChange() {
     _steady.Forget();
+    if (!std::exchange(_isHolding, false)) return;
     ClearNow(_steady.ClearColor());
     DrawHeld(0, ALL);
 }

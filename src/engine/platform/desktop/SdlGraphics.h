@@ -52,8 +52,9 @@ private:
     void DrawHeld(std::size_t from, std::size_t to);
     // Draws the frame held so far, keeping its start where it holds steady.
     void EndFrame();
-    // Draws the frame held so far as it is, so that what comes next may change a texture that it uses.
-    void DrawHeldNow();
+    // Before a texture changes or goes: the frame held so far is drawn as it is, since it may use that
+    // texture, and the canvas may no longer hold what its calls would draw.
+    void LetTexturesChange();
     // False where it cannot.
     bool DrawStartOnCanvas(std::size_t end);
 
