@@ -40,12 +40,10 @@ bool TakesTaps(const GlobalLogicInstaller& services) {
            scenes.IsSceneLoaded("ToolsHUD") && !scenes.IsSceneLoaded("CutsceneScene");
 }
 
-// Where a launch ends: the garden up with its tools, a story or the error dialog. Its frames until then, and
-// the first that shows it, belong to the launch's figure.
+// Where a launch ends: where the launch figure stops its clock, or at a story or the error dialog. Its frames
+// until then, and the first that shows it, belong to the launch's figure.
 bool HasLaunched(Playthrough& play) {
-    const SceneLoader& scenes = play.Services().sceneLoader;
-    return (scenes.IsSceneLoaded("GardenScene") && scenes.IsSceneLoaded("ToolsHUD")) ||
-           scenes.IsSceneLoaded("CutsceneScene") ||
+    return TakesTaps(play.Services()) || play.Services().sceneLoader.IsSceneLoaded("CutsceneScene") ||
            play.GetEngine().Scenes().FindScene(ModalDialogType::Error);
 }
 
