@@ -50,7 +50,9 @@ Bitmap Shrunk(Bitmap bitmap, std::size_t halvings) {
     return bitmap;
 }
 
-// Repeats the outermost pixels once, so that filtering at the edge never reaches a neighbour.
+// Repeats the outermost pixels once, so that filtering at the edge never reaches a neighbour. Every picture
+// is placed so, one with a texture of its own too, where it changes nothing; those read aside are padded
+// where they are read.
 Bitmap Extrude(const Bitmap& bitmap) {
     const glm::ivec2 size = bitmap.size + 2;
     Bitmap padded{size, std::vector<Pixel>(static_cast<std::size_t>(size.x) * size.y)};
@@ -82,6 +84,8 @@ struct Atlas::Page {
 
     explicit Page(TextureID id) : texture(id) {
         stbrp_init_target(&packer, PAGE_SIZE, PAGE_SIZE, skyline.data(), PAGE_SIZE);
+        // Where the pictures come a few at a time, the best fit wastes less than the lowest place.
+        stbrp_setup_heuristic(&packer, STBRP_HEURISTIC_Skyline_BF_sortHeight);
     }
 
     std::optional<glm::ivec2> Reserve(glm::ivec2 size) {
@@ -128,7 +132,7 @@ const Atlas::Region* Atlas::FindSprite(const Sprite& sprite, float magnification
     const std::size_t wanted = copies.LevelFor(magnification);
     copies.census[wanted] = _census;
     copies.isBroken = false;
-    return &copies.regions[wanted].emplace(Place(Shrunk(std::move(bitmap), wanted - baked)));
+    return &copies.regions[wanted].emplace(Place(Extrude(Shrunk(std::move(bitmap), wanted - baked))));
 }
 
 const Atlas::Glyph& Atlas::FindGlyph(const Font& font, char32_t letter, int pixelSize, int outline) {
@@ -143,13 +147,13 @@ const Atlas::Glyph& Atlas::FindGlyph(const Font& font, char32_t letter, int pixe
     if (!glyph.bitmap.pixels.empty()) {
         const Bitmap bitmap = WithClearRim(glyph.bitmap);
         const glm::vec2 lowerLeft(glyph.offset.x - 1, glyph.offset.y + 1 - bitmap.size.y);
-        found = {Place(bitmap), {lowerLeft, lowerLeft + glm::vec2(bitmap.size)}};
+        found = {Place(Extrude(bitmap)), {lowerLeft, lowerLeft + glm::vec2(bitmap.size)}};
     }
     return found;
 }
 
 const Atlas::Region& Atlas::White() {
-    if (!_white) _white = Place({{1, 1}, {Pixel(255)}});
+    if (!_white) _white = Place(Extrude({{1, 1}, {Pixel(255)}}));
     return *_white;
 }
 
@@ -161,7 +165,7 @@ const Atlas::Region& Atlas::Disc(int diameter) {
         const float distance = glm::length(glm::vec2(at) - (radius + 0.5f));
         return Pixel(glm::vec4(std::clamp(radius + 0.5f - distance, 0.0f, 1.0f) * 255));
     });
-    return _discs[diameter] = Place(bitmap);
+    return _discs[diameter] = Place(Extrude(bitmap));
 }
 
 void Atlas::ReadAside() {
@@ -175,10 +179,23 @@ void Atlas::CountFrame() {
         _graphics.DestroyTexture(*std::exchange(_sparePage, std::nullopt));
 }
 
+// Text and all but the largest pictures stand on pages, so nearly every scene needs one, and a frame that
+// waits for pictures may as well spend that time making the first.
+void Atlas::OpenPageAhead() {
+    if (!_pages.empty() || _sparePage) return;
+    _sparePage = _graphics.CreateTexture(glm::ivec2(PAGE_SIZE));
+    _sparePageFrames = 0;
+}
+
 void Atlas::PlaceRead(std::size_t texelBudget) {
     _hasMissed = false;
     if (!_reader) return;
-    for (PictureReader::Done& done : _reader->Take(texelBudget)) Settle(done);
+    // Tallest first, as a skyline fills best: in the order read, a scene's pictures could spill onto a page
+    // more, which a software device takes some 12 ms to make.
+    std::vector<PictureReader::Done> read = _reader->Take(texelBudget);
+    std::ranges::sort(read, std::greater(),
+                      [](const PictureReader::Done& done) { return done.bitmap.size.y; });
+    for (PictureReader::Done& done : read) Settle(done);
 }
 
 void Atlas::FinishReading() {
@@ -210,20 +227,28 @@ std::string Atlas::ReadCopy(const Sprite& sprite, std::size_t level) const {
 void Atlas::StartReading(const Sprite& sprite, std::size_t level) {
     const std::size_t baked = std::min(level, sprite.copies - 1);
     const std::uint64_t id = ++_readings;
-    _reader->Add(id, [&codecs = _assets.GetCodecs(), bytes = ReadCopy(sprite, baked),
-                      halvings = level - baked] { return Shrunk(codecs.DecodePicture(bytes), halvings); });
+    _reader->Add(id,
+                 [&codecs = _assets.GetCodecs(), bytes = ReadCopy(sprite, baked), halvings = level - baked] {
+                     return Extrude(Shrunk(codecs.DecodePicture(bytes), halvings));
+                 });
     _reading.emplace(id, std::pair(&sprite, level));
 }
 
-Atlas::Region Atlas::Place(const Bitmap& bitmap) {
+Atlas::Region Atlas::Place(const Bitmap& padded) {
     ++_changes;
-    if (std::max(bitmap.size.x, bitmap.size.y) > MAX_PACKED_SIZE) {
-        const TextureID texture = _graphics.CreateTexture(bitmap.size);
-        _graphics.Upload(texture, {0, 0}, bitmap);
-        return {texture, {0, 1}, {1, 0}};
+    const glm::ivec2 size = padded.size - 2;
+    // The picture within its rim, on a texture of the size given.
+    const auto within = [&](TextureID texture, glm::ivec2 corner, glm::vec2 textureSize) {
+        const glm::vec2 first = glm::vec2(corner + 1) / textureSize;
+        const glm::vec2 last = glm::vec2(corner + 1 + size) / textureSize;
+        return Region{texture, {first.x, last.y}, {last.x, first.y}};
+    };
+    if (std::max(size.x, size.y) > MAX_PACKED_SIZE) {
+        const TextureID texture = _graphics.CreateTexture(padded.size);
+        _graphics.Upload(texture, {0, 0}, padded);
+        return within(texture, {0, 0}, padded.size);
     }
 
-    const Bitmap padded = Extrude(bitmap);
     for (std::size_t i = 0;; ++i) {
         if (i == _pages.size()) {
             const TextureID texture = _sparePage ? *std::exchange(_sparePage, std::nullopt)
@@ -234,9 +259,7 @@ Atlas::Region Atlas::Place(const Bitmap& bitmap) {
         if (!corner) continue;
 
         _graphics.Upload(_pages[i]->texture, *corner, padded);
-        const glm::vec2 first = glm::vec2(*corner + 1) / float{PAGE_SIZE};
-        const glm::vec2 last = glm::vec2(*corner + 1 + bitmap.size) / float{PAGE_SIZE};
-        return {_pages[i]->texture, {first.x, last.y}, {last.x, first.y}};
+        return within(_pages[i]->texture, *corner, glm::vec2(PAGE_SIZE));
     }
 }
 

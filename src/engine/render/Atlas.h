@@ -42,6 +42,8 @@ public:
     void ReadAside();
     // Once each frame: a spare page goes once it has waited long enough.
     void CountFrame();
+    // Makes the first page while a frame waits for its pictures, unless one is made already.
+    void OpenPageAhead();
     // Places what has been decoded aside, so many texels of it at most, and forgets what was missed before.
     void PlaceRead(std::size_t texelBudget);
     // Waits for every picture being read aside, and places them all.
@@ -79,7 +81,8 @@ private:
     std::string ReadCopy(const Sprite& sprite, std::size_t level) const;
     void StartReading(const Sprite& sprite, std::size_t level);
     void Settle(const PictureReader::Done& done);
-    Region Place(const Bitmap& bitmap);
+    // A picture with its edge repeated around it.
+    Region Place(const Bitmap& padded);
 
     Graphics& _graphics;
     AssetStore& _assets;

@@ -66,6 +66,7 @@ void Renderer::DrawUntilWhole(const std::function<void()>& nap) {
 // next picture can be placed in a page that it uses.
 void Renderer::SubmitOnceWhole(const std::function<void()>& nap) {
     while (!IsWhole()) {
+        _atlas.OpenPageAhead();
         nap();
         BuildDrawList();
     }

@@ -150,6 +150,21 @@ TEST_F(Drawing, AFrameDrawnUntilWholeNapsUntilItsPictureIsPlaced) {
     EXPECT_EQ(vertices, 8u);
 }
 
+// Making a page takes a software device some 12 ms: the first frame's wait for its pictures makes it.
+TEST_F(Drawing, TheFirstFrameToWaitForAPictureMakesThePageThatItWillStandOn) {
+    Renderer& renderer = engine.GetRenderer();
+    renderer.ReadPicturesAside();
+    Open("<Camera/><SpriteRenderer sprite='Packed'/>");
+    std::vector<int> textures;
+    renderer.DrawUntilWhole([&] {
+        textures.push_back(graphics.textures);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    });
+    ASSERT_THAT(textures, testing::Not(testing::IsEmpty()));
+    EXPECT_THAT(textures, testing::Each(1));
+    EXPECT_EQ(graphics.textures, 1);
+}
+
 TEST_F(Drawing, APictureLetGoAtACensusGivesUpItsRoomAndComesBackWithItsOwnTexels) {
     KeepingGraphics kept;
     Atlas atlas(kept, engine.Assets());
@@ -164,6 +179,8 @@ TEST_F(Drawing, APictureLetGoAtACensusGivesUpItsRoomAndComesBackWithItsOwnTexels
     census({"Red", "Blue", "Wide"});
     const Atlas::Region red = *atlas.FindSprite(sprite("Red"), 1);
     ASSERT_EQ(kept.textures.size(), 2u);
+    // A picture with a texture of its own is drawn from within the rim that it has there too.
+    EXPECT_EQ(kept.Texels(*atlas.FindSprite(sprite("Wide"), 1)), std::vector(2200, Pixel(255)));
 
     // Red and the wide one, in a texture of its own, go; the page stays for Blue.
     census({"Blue"});
