@@ -48,6 +48,10 @@ public:
     // Frames per second; none leaves the pace to the display.
     std::optional<int> FrameRateCap() const { return _frameRateCap; }
     void SetFrameRateCap(std::optional<int> cap) { _frameRateCap = cap; }
+    // Asks that, should this frame draw nothing, the next follow at once: for work that spans frames and
+    // shows nothing new meanwhile. Lasts for the frame.
+    void HurryNextFrame() { _isHurried = true; }
+    bool TakeHurry() { return std::exchange(_isHurried, false); }
 
     const Platform& GetPlatform() const { return _platform; }
     Log& GetLog() const { return _log; }
@@ -73,6 +77,7 @@ private:
     FrameTime _time;
     Screen _screen;
     std::optional<int> _frameRateCap;
+    bool _isHurried = false;
     bool _isPaused = false;
     std::vector<std::function<void()>> _tickers;
     std::unique_ptr<AssetStore> _assets;

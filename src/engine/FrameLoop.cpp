@@ -37,13 +37,14 @@ bool FrameLoop::Step() {
     _engine.RunFrame(static_cast<float>(TotalSeconds(now - std::exchange(_lastFrame, now))));
     // A frame that lacks pictures is drawn again as they come, and shown once whole; the game waits for it,
     // as it would for one long frame, while the window goes on answering.
+    const bool isHurried = _engine.TakeHurry();
     if (_engine.GetRenderer().DrawIfChanged([this] { TakeEvents(PICTURE_NAP); },
                                             std::exchange(_mustDraw, false))) {
         _engine.GetPlatform().graphics.Present();
         ++_framesDrawn;
     } else {
         // Nothing on the screen waits for the pace: a scene still to load is loaded at once.
-        _isHurried = _engine.Scenes().HasRequests();
+        _isHurried = isHurried || _engine.Scenes().HasRequests();
     }
     return true;
 }

@@ -34,6 +34,13 @@ struct ScriptedWindow final : Window {
 struct Loop : EngineTest {
     ScriptedWindow window{device.clock};
     FrameLoop loop{engine, window};
+
+    // How long a step waited for its frame.
+    std::chrono::nanoseconds StepTime() {
+        const auto start = device.clock.Uptime();
+        loop.Step();
+        return device.clock.Uptime() - start;
+    }
 };
 
 TEST_F(Loop, KeepsToThePaceOfTheDisplayOrElseOfTheGameAndNeverGoesFaster) {
@@ -77,15 +84,26 @@ TEST_F(Loop, AFrameThatDrawsNothingAndLeavesASceneToLoadIsFollowedAtOnce) {
     engine.Scenes().OpenAsync("First", SceneManager::Mode::Additive, [&](bool) {
         engine.Scenes().OpenAsync("Second", SceneManager::Mode::Additive);
     });
-    const auto stepTime = [&] {
-        const auto start = device.clock.Uptime();
-        loop.Step();
-        return device.clock.Uptime() - start;
-    };
-    EXPECT_GT(stepTime(), 0ms);
-    EXPECT_EQ(stepTime(), 0ms);
+    EXPECT_GT(StepTime(), 0ms);
+    EXPECT_EQ(StepTime(), 0ms);
     EXPECT_NE(engine.Scenes().FindScene("Second"), nullptr);
-    EXPECT_GT(stepTime(), 0ms);
+    EXPECT_GT(StepTime(), 0ms);
+}
+
+// So does one that asks for haste: only the frame after it follows at once, and only where it drew nothing.
+TEST_F(Loop, AFrameThatAsksForHasteAndDrawsNothingIsFollowedAtOnce) {
+    loop.Step();
+    engine.HurryNextFrame();
+    EXPECT_GT(StepTime(), 0ms);
+    EXPECT_EQ(StepTime(), 0ms);
+    EXPECT_GT(StepTime(), 0ms);
+
+    engine.HurryNextFrame();
+    window.signals = {WindowSignal::Exposed};
+    EXPECT_GT(StepTime(), 0ms);
+    EXPECT_EQ(graphics.presented, 2);
+    EXPECT_GT(StepTime(), 0ms);
+    EXPECT_GT(StepTime(), 0ms);
 }
 
 TEST_F(Loop, DrawsAFrameOnlyWhenItLooksDifferentOrTheWindowLostWhatItShowed) {

@@ -81,6 +81,8 @@ Routine GameCore::StartUp() {
     _log.Info("Loading data files...");
     co_await _dataLoader.LoadAllDataFiles();
     _log.Info("Data files loaded!");
+    // The loading canvas stands as it is meanwhile: that frame need not wait out the pace.
+    _gameCoreView->HurryNextFrame();
     co_await NextFrame();
 
     _playerState.LoadState();

@@ -13,6 +13,8 @@ public:
 
     CameraController* MainCameraController() const { return _mainCameraController.Get(); }
     Node& GameLoadingCanvas() const { return *_gameLoadingCanvas; }
+    // Should this frame draw nothing, the next follows at once.
+    void HurryNextFrame() const;
 
 private:
     void ReadFields(Fields& fields) override;
