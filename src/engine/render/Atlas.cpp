@@ -50,9 +50,7 @@ Bitmap Shrunk(Bitmap bitmap, std::size_t halvings) {
     return bitmap;
 }
 
-// Repeats the outermost pixels once, so that filtering at the edge never reaches a neighbour. Every picture
-// is placed so, one with a texture of its own too, where it changes nothing; those read aside are padded
-// where they are read.
+// Repeats the outermost pixels once, so that filtering at the edge never reaches a neighbour.
 Bitmap Extrude(const Bitmap& bitmap) {
     const glm::ivec2 size = bitmap.size + 2;
     Bitmap padded{size, std::vector<Pixel>(static_cast<std::size_t>(size.x) * size.y)};
@@ -64,6 +62,13 @@ Bitmap Extrude(const Bitmap& bitmap) {
         out[size.x - 1] = row[bitmap.size.x - 1];
     }
     return padded;
+}
+
+// A picture for a page gets its rim as it is read, aside where it is read aside. A larger one gets a texture
+// of its own, which it fills to the edge.
+PictureReader::Picture Prepared(Bitmap bitmap) {
+    if (std::max(bitmap.size.x, bitmap.size.y) > MAX_PACKED_SIZE) return {std::move(bitmap), false};
+    return {Extrude(bitmap), true};
 }
 
 Bitmap WithClearRim(const Bitmap& bitmap) {
@@ -132,7 +137,7 @@ const Atlas::Region* Atlas::FindSprite(const Sprite& sprite, float magnification
     const std::size_t wanted = copies.LevelFor(magnification);
     copies.census[wanted] = _census;
     copies.isBroken = false;
-    return &copies.regions[wanted].emplace(Place(Extrude(Shrunk(std::move(bitmap), wanted - baked))));
+    return &copies.regions[wanted].emplace(Place(Prepared(Shrunk(std::move(bitmap), wanted - baked))));
 }
 
 const Atlas::Glyph& Atlas::FindGlyph(const Font& font, char32_t letter, int pixelSize, int outline) {
@@ -147,13 +152,13 @@ const Atlas::Glyph& Atlas::FindGlyph(const Font& font, char32_t letter, int pixe
     if (!glyph.bitmap.pixels.empty()) {
         const Bitmap bitmap = WithClearRim(glyph.bitmap);
         const glm::vec2 lowerLeft(glyph.offset.x - 1, glyph.offset.y + 1 - bitmap.size.y);
-        found = {Place(Extrude(bitmap)), {lowerLeft, lowerLeft + glm::vec2(bitmap.size)}};
+        found = {Place(Prepared(bitmap)), {lowerLeft, lowerLeft + glm::vec2(bitmap.size)}};
     }
     return found;
 }
 
 const Atlas::Region& Atlas::White() {
-    if (!_white) _white = Place(Extrude({{1, 1}, {Pixel(255)}}));
+    if (!_white) _white = Place(Prepared({{1, 1}, {Pixel(255)}}));
     return *_white;
 }
 
@@ -165,7 +170,7 @@ const Atlas::Region& Atlas::Disc(int diameter) {
         const float distance = glm::length(glm::vec2(at) - (radius + 0.5f));
         return Pixel(glm::vec4(std::clamp(radius + 0.5f - distance, 0.0f, 1.0f) * 255));
     });
-    return _discs[diameter] = Place(Extrude(bitmap));
+    return _discs[diameter] = Place(Prepared(bitmap));
 }
 
 void Atlas::ReadAside() {
@@ -194,7 +199,7 @@ void Atlas::PlaceRead(std::size_t texelBudget) {
     // more, which a software device takes some 12 ms to make.
     std::vector<PictureReader::Done> read = _reader->Take(texelBudget);
     std::ranges::sort(read, std::greater(),
-                      [](const PictureReader::Done& done) { return done.bitmap.size.y; });
+                      [](const PictureReader::Done& done) { return done.picture.bitmap.size.y; });
     for (PictureReader::Done& done : read) Settle(done);
 }
 
@@ -211,7 +216,7 @@ void Atlas::Settle(const PictureReader::Done& done) {
     if (done.error) {
         copies.error = done.error;
     } else {
-        copies.regions[level].emplace(Place(done.bitmap));
+        copies.regions[level].emplace(Place(done.picture));
         copies.census[level] = _census;
     }
 }
@@ -229,24 +234,18 @@ void Atlas::StartReading(const Sprite& sprite, std::size_t level) {
     const std::uint64_t id = ++_readings;
     _reader->Add(id,
                  [&codecs = _assets.GetCodecs(), bytes = ReadCopy(sprite, baked), halvings = level - baked] {
-                     return Extrude(Shrunk(codecs.DecodePicture(bytes), halvings));
+                     return Prepared(Shrunk(codecs.DecodePicture(bytes), halvings));
                  });
     _reading.emplace(id, std::pair(&sprite, level));
 }
 
-Atlas::Region Atlas::Place(const Bitmap& padded) {
+Atlas::Region Atlas::Place(const PictureReader::Picture& picture) {
     ++_changes;
-    const glm::ivec2 size = padded.size - 2;
-    // The picture within its rim, on a texture of the size given.
-    const auto within = [&](TextureID texture, glm::ivec2 corner, glm::vec2 textureSize) {
-        const glm::vec2 first = glm::vec2(corner + 1) / textureSize;
-        const glm::vec2 last = glm::vec2(corner + 1 + size) / textureSize;
-        return Region{texture, {first.x, last.y}, {last.x, first.y}};
-    };
-    if (std::max(size.x, size.y) > MAX_PACKED_SIZE) {
-        const TextureID texture = _graphics.CreateTexture(padded.size);
-        _graphics.Upload(texture, {0, 0}, padded);
-        return within(texture, {0, 0}, padded.size);
+    const Bitmap& bitmap = picture.bitmap;
+    if (!picture.hasRim) {
+        const TextureID texture = _graphics.CreateTexture(bitmap.size);
+        _graphics.Upload(texture, {0, 0}, bitmap);
+        return {texture, {0, 1}, {1, 0}};
     }
 
     for (std::size_t i = 0;; ++i) {
@@ -255,11 +254,13 @@ Atlas::Region Atlas::Place(const Bitmap& padded) {
                                                  : _graphics.CreateTexture(glm::ivec2(PAGE_SIZE));
             _pages.push_back(std::make_unique<Page>(texture));
         }
-        const auto corner = _pages[i]->Reserve(padded.size);
+        const auto corner = _pages[i]->Reserve(bitmap.size);
         if (!corner) continue;
 
-        _graphics.Upload(_pages[i]->texture, *corner, padded);
-        return within(_pages[i]->texture, *corner, glm::vec2(PAGE_SIZE));
+        _graphics.Upload(_pages[i]->texture, *corner, bitmap);
+        const glm::vec2 first = glm::vec2(*corner + 1) / float{PAGE_SIZE};
+        const glm::vec2 last = glm::vec2(*corner + bitmap.size - 1) / float{PAGE_SIZE};
+        return {_pages[i]->texture, {first.x, last.y}, {last.x, first.y}};
     }
 }
 

@@ -81,8 +81,7 @@ private:
     std::string ReadCopy(const Sprite& sprite, std::size_t level) const;
     void StartReading(const Sprite& sprite, std::size_t level);
     void Settle(const PictureReader::Done& done);
-    // A picture with its edge repeated around it.
-    Region Place(const Bitmap& padded);
+    Region Place(const PictureReader::Picture& picture);
 
     Graphics& _graphics;
     AssetStore& _assets;

@@ -27,7 +27,7 @@ std::vector<PictureReader::Done> PictureReader::Take(std::size_t texelBudget) {
     {
         const std::scoped_lock lock(_mutex);
         for (std::size_t texels = 0; !_done.empty();) {
-            texels += _done.front().bitmap.pixels.size();
+            texels += _done.front().picture.bitmap.pixels.size();
             if (!taken.empty() && texels > texelBudget) break;
             taken.push_back(Pop());
         }
@@ -49,7 +49,7 @@ std::optional<PictureReader::Done> PictureReader::TakeNext() {
 PictureReader::Done PictureReader::Pop() {
     Done done = std::move(_done.front());
     _done.pop_front();
-    _waitingTexels -= done.bitmap.pixels.size();
+    _waitingTexels -= done.picture.bitmap.pixels.size();
     return done;
 }
 
@@ -62,13 +62,13 @@ void PictureReader::Serve(const std::stop_token& stop) {
         lock.unlock();
         Done done{job.id};
         try {
-            done.bitmap = job.work();
+            done.picture = job.work();
         } catch (...) {
             done.error = std::current_exception();
         }
         lock.lock();
         --_working;
-        _waitingTexels += done.bitmap.pixels.size();
+        _waitingTexels += done.picture.bitmap.pixels.size();
         _done.push_back(std::move(done));
         _changed.notify_all();
     }

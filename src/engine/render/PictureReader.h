@@ -17,10 +17,15 @@ namespace Quillmere {
 // the atlas to take it, and while too much waits no more is begun.
 class PictureReader {
 public:
-    using Work = std::function<Bitmap()>;
+    // What a work makes of a picture: its pixels, and whether they repeat its edge around it.
+    struct Picture {
+        Bitmap bitmap;
+        bool hasRim = false;
+    };
+    using Work = std::function<Picture()>;
     struct Done {
         std::uint64_t id = 0;
-        Bitmap bitmap;
+        Picture picture;
         std::exception_ptr error;  // what the work threw
     };
 
