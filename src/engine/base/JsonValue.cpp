@@ -4,20 +4,55 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
+#include <iterator>
 
 #include "engine/base/Error.h"
 
 namespace Quillmere {
 
+namespace {
+
+// Walks the text for the parser, and tells the one who gave it how far the parser has read: the parser takes
+// a copy, and reading from a stream instead, to ask it, takes several times as long.
+class ReadingIterator {
+public:
+    using iterator_category = std::input_iterator_tag;
+    using value_type = char;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const char*;
+    using reference = const char&;
+
+    ReadingIterator(const char* at, const char** reached) : _at(at), _reached(reached) {}
+
+    reference operator*() const { return *_at; }
+    ReadingIterator& operator++() {
+        *_reached = ++_at;
+        return *this;
+    }
+    ReadingIterator operator++(int) {
+        ReadingIterator before = *this;
+        ++*this;
+        return before;
+    }
+    bool operator==(const ReadingIterator& other) const { return _at == other._at; }
+
+private:
+    const char* _at;
+    const char** _reached;
+};
+
+}  // namespace
+
 // Grows the tree from the parser's events, noting the line that each value stands on.
 class JsonValue::Builder final : public nlohmann::json_sax<nlohmann::json> {
 public:
     Builder(std::string_view text, std::string_view file)
-        : _text(text), _input(std::string(text)), _file(std::make_shared<std::string>(file)) {}
+        : _text(text), _reached(text.data()), _file(std::make_shared<std::string>(file)) {}
 
     JsonValue Build() {
-        nlohmann::json::sax_parse(_input, this);
+        const char* const end = _text.data() + _text.size();
+        nlohmann::json::sax_parse(ReadingIterator(_text.data(), &_reached), ReadingIterator(end, &_reached),
+                                  this);
         return std::move(_root);
     }
 
@@ -76,15 +111,15 @@ private:
 
     // Leaves out the last character read: the parser finds a number's end by looking past it.
     int Line() {
-        const std::streamoff read = _input.rdbuf()->pubseekoff(0, std::ios::cur, std::ios::in);
+        const std::ptrdiff_t read = _reached - _text.data();
         for (; _counted + 1 < read; ++_counted) _line += _text[_counted] == '\n';
         return _line;
     }
 
     std::string_view _text;
-    std::istringstream _input;
+    const char* _reached;
     std::shared_ptr<const std::string> _file;
-    std::streamoff _counted = 0;
+    std::ptrdiff_t _counted = 0;
     int _line = 1;
 
     JsonValue _root;
