@@ -49,7 +49,7 @@ public:
     std::optional<int> FrameRateCap() const { return _frameRateCap; }
     void SetFrameRateCap(std::optional<int> cap) { _frameRateCap = cap; }
     // Asks that, should this frame draw nothing, the next follow at once: for work that spans frames and
-    // shows nothing new meanwhile. Lasts for the frame.
+    // shows nothing new meanwhile. A window's frame loop takes the wish after each frame.
     void HurryNextFrame() { _isHurried = true; }
     bool TakeHurry() { return std::exchange(_isHurried, false); }
 

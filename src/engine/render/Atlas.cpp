@@ -16,8 +16,8 @@ constexpr int MAX_PACKED_SIZE = 1024;
 constexpr int READING_THREADS = 3;
 // What may wait, decoded, to be placed: 4 MiB.
 constexpr std::size_t WAITING_TEXELS = std::size_t{1} << 20;
-// A page given back at a census waits this many frames for the next scene's pictures before it goes: a
-// software device takes some 12 ms to make one.
+// A spare page, given back at a census or made ahead, waits this many frames for the next scene's pictures
+// before it goes: a software device takes some 12 ms to make one.
 constexpr int SPARE_PAGE_FRAMES = 120;
 
 Pixel PixelAt(const Bitmap& bitmap, glm::ivec2 at) {

@@ -179,7 +179,7 @@ TEST_F(Drawing, APictureLetGoAtACensusGivesUpItsRoomAndComesBackWithItsOwnTexels
     census({"Red", "Blue", "Wide"});
     const Atlas::Region red = *atlas.FindSprite(sprite("Red"), 1);
     ASSERT_EQ(kept.textures.size(), 2u);
-    // A picture with a texture of its own is drawn from within the rim that it has there too.
+    // A picture with a texture of its own fills it to the edge, with no rim, and is drawn from all of it.
     EXPECT_EQ(kept.Texels(*atlas.FindSprite(sprite("Wide"), 1)), std::vector(2200, Pixel(255)));
 
     // Red and the wide one, in a texture of its own, go; the page stays for Blue.
@@ -206,6 +206,27 @@ TEST_F(Drawing, APictureLetGoAtACensusGivesUpItsRoomAndComesBackWithItsOwnTexels
     EXPECT_EQ(kept.textures.size(), 1u);
     atlas.CountFrame();
     EXPECT_THAT(kept.textures, testing::IsEmpty());
+}
+
+// One read aside gets its repeated edge where it is read, and so stands on its page as one read in the frame.
+TEST_F(Drawing, APictureReadAsideStandsOnItsPageWithinItsRepeatedEdge) {
+    KeepingGraphics kept;
+    Atlas atlas(kept, engine.Assets());
+    atlas.ReadAside();
+    const Sprite& red = engine.Assets().Get<Sprite>("Assets/Sprites/Red.png");
+    EXPECT_EQ(atlas.FindSprite(red, 1), nullptr);
+    atlas.FinishReading();
+    const Atlas::Region* placed = atlas.FindSprite(red, 1);
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(kept.Texels(*placed), std::vector(16, Pixel(255, 0, 0, 255)));
+    // Its edge, repeated, and the page's blank texels beyond it.
+    const Bitmap& page = kept.textures.at(static_cast<int>(placed->texture));
+    const glm::ivec2 corner(
+        glm::round(glm::min(placed->lowerLeft, placed->upperRight) * glm::vec2(page.size)));
+    const auto at = [&](glm::ivec2 texel) { return page.pixels[texel.y * page.size.x + texel.x]; };
+    EXPECT_EQ(at(corner - 1), Pixel(255, 0, 0, 255));
+    EXPECT_EQ(at(corner + 4), Pixel(255, 0, 0, 255));
+    EXPECT_EQ(at(corner + 5), Pixel(0));
 }
 
 // A scene's going lets go of the pictures that no scene left draws, but not of those merely out of sight.
