@@ -43,7 +43,8 @@ bool FrameLoop::Step() {
         _engine.GetPlatform().graphics.Present();
         ++_framesDrawn;
     } else {
-        // Nothing on the screen waits for the pace: a scene still to load is loaded at once.
+        // Nothing on the screen waits for the pace: a scene still to load, or work that asked for haste,
+        // goes on at once.
         _isHurried = isHurried || _engine.Scenes().HasRequests();
     }
     return true;

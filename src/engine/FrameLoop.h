@@ -8,8 +8,8 @@ namespace Quillmere {
 //
 // Frames come at the display's own pace where showing one waits for the display, and otherwise at the pace
 // the game asks for, 60 a second unless it asks, never faster than the display. A frame that would look
-// the same as the one on the screen is run but not drawn, and where it leaves a scene to load, the next one
-// follows at once.
+// the same as the one on the screen is run but not drawn, and where it leaves a scene to load or has asked
+// for haste, the next one follows at once.
 class FrameLoop {
 public:
     // Where neither the display nor the game sets the pace.
