@@ -59,7 +59,8 @@ int FrameLoop::FrameRate() const {
 }
 
 // Frames fall due at even steps, so that one shown late, waiting for the display, is followed by a shorter
-// wait; one that fell a whole step behind starts the steps anew.
+// wait; one that fell a whole step behind starts the steps anew. Until a first frame has been shown, a window
+// that must be drawn, as once its renderer has started, ends the wait.
 void FrameLoop::WaitForNextFrame() {
     _due = std::max(_due + std::chrono::nanoseconds(1s) / FrameRate(), _clock.Uptime());
     const auto remaining = [&] {
@@ -67,7 +68,7 @@ void FrameLoop::WaitForNextFrame() {
     };
     do {
         TakeEvents(remaining());
-    } while (remaining() > 0ms && !_engine.IsPaused());
+    } while (remaining() > 0ms && !_engine.IsPaused() && !(_mustDraw && _framesDrawn == 0));
 }
 
 void FrameLoop::TakeEvents(std::chrono::milliseconds patience) {

@@ -106,6 +106,19 @@ TEST_F(Loop, AFrameThatAsksForHasteAndDrawsNothingIsFollowedAtOnce) {
     EXPECT_GT(StepTime(), 0ms);
 }
 
+// The window asks to be drawn once its renderer has started, and that first frame waits out no pace.
+TEST_F(Loop, WhileTheDeviceStartsFramesRunUndrawnAndTheFirstShownFollowsAtOnce) {
+    graphics.started = false;
+    loop.Step();
+    EXPECT_GT(StepTime(), 0ms);
+    EXPECT_EQ(graphics.presented, 0);
+
+    graphics.started = true;
+    window.signals = {WindowSignal::Exposed};
+    EXPECT_EQ(StepTime(), 0ms);
+    EXPECT_EQ(graphics.presented, 1);
+}
+
 TEST_F(Loop, DrawsAFrameOnlyWhenItLooksDifferentOrTheWindowLostWhatItShowed) {
     Open("<Camera/><Line id='dot' points='0 0, 1 0' thickness='0.2'/>");
     const auto presentsOver = [&](int steps) {

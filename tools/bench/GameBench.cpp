@@ -56,11 +56,14 @@ public:
           _game(_engine),
           _loop(_engine, _desktop.GetWindow()) {}
 
-    // A step shows its frame only once whole, so the last step's frame is the garden's first, whole.
+    // A step shows its frame only once whole, so the last step's frame is the garden's first, whole. While
+    // the renderer starts, steps show nothing, and the garden may take taps before it is seen.
     void StepUntilItTakesTaps() {
-        for (int frame = 0; !TakesTaps(_game.Services()); ++frame) {
+        for (int frame = 0;; ++frame) {
             if (frame == 1200) throw Error("The garden did not open to taps in 1200 frames.");
+            const std::uint64_t shown = _loop.FramesDrawn();
             _loop.Step();
+            if (TakesTaps(_game.Services()) && _loop.FramesDrawn() > shown) return;
         }
     }
     void Step(int frames) {

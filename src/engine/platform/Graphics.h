@@ -34,6 +34,9 @@ class Graphics {
 public:
     virtual ~Graphics() = default;
 
+    // Whether the device can draw yet. One may start while the game loads; a call before then waits for it.
+    virtual bool HasStarted() { return true; }
+
     // A texture's content is undefined until it is uploaded. A texture lasts until it is destroyed, or as
     // long as the device; its number may be given to a later one.
     virtual TextureID CreateTexture(glm::ivec2 size) = 0;

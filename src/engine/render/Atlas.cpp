@@ -19,6 +19,10 @@ constexpr std::size_t WAITING_TEXELS = std::size_t{1} << 20;
 // A spare page, given back at a census or made ahead, waits this many frames for the next scene's pictures
 // before it goes: a software device takes some 12 ms to make one.
 constexpr int SPARE_PAGE_FRAMES = 120;
+constexpr std::size_t ALL_TEXELS = std::numeric_limits<std::size_t>::max();
+// Stands in for what cannot be placed while the device starts.
+const Atlas::Region NOWHERE{};
+const Atlas::Glyph BLANK{};
 
 Pixel PixelAt(const Bitmap& bitmap, glm::ivec2 at) {
     at = glm::clamp(at, glm::ivec2(0), bitmap.size - 1);
@@ -131,6 +135,11 @@ const Atlas::Region* Atlas::FindSprite(const Sprite& sprite, float magnification
         _hasMissed = true;
         return nullptr;
     }
+    if (_isDeviceStarting) {
+        copies.isBroken = false;
+        _hasMissed = true;
+        return nullptr;
+    }
     const std::size_t baked = std::min(level, sprite.copies - 1);
     Bitmap bitmap = _assets.GetCodecs().DecodePicture(ReadCopy(sprite, baked));
     if (copies.density == 0) copies.density = static_cast<float>(bitmap.size.x) / sprite.size.x;
@@ -143,10 +152,17 @@ const Atlas::Region* Atlas::FindSprite(const Sprite& sprite, float magnification
 const Atlas::Glyph& Atlas::FindGlyph(const Font& font, char32_t letter, int pixelSize, int outline) {
     const std::uint64_t key =
         std::uint64_t{letter} << 32 | static_cast<std::uint32_t>(pixelSize << 16 | outline);
-    const auto [entry, isNew] = _glyphs[&font].try_emplace(key);
-    auto& [found, census] = entry->second;
+    auto& glyphs = _glyphs[&font];
+    if (const auto known = glyphs.find(key); known != glyphs.end()) {
+        known->second.second = _census;
+        return known->second.first;
+    }
+    if (_isDeviceStarting) {
+        _hasMissed = true;
+        return BLANK;
+    }
+    auto& [found, census] = glyphs[key];
     census = _census;
-    if (!isNew) return found;
 
     const Font::Glyph glyph = font.Rasterize(letter, pixelSize, outline);
     if (!glyph.bitmap.pixels.empty()) {
@@ -158,12 +174,20 @@ const Atlas::Glyph& Atlas::FindGlyph(const Font& font, char32_t letter, int pixe
 }
 
 const Atlas::Region& Atlas::White() {
+    if (!_white && _isDeviceStarting) {
+        _hasMissed = true;
+        return NOWHERE;
+    }
     if (!_white) _white = Place(Prepared({{1, 1}, {Pixel(255)}}));
     return *_white;
 }
 
 const Atlas::Region& Atlas::Disc(int diameter) {
     if (const auto found = _discs.find(diameter); found != _discs.end()) return found->second;
+    if (_isDeviceStarting) {
+        _hasMissed = true;
+        return NOWHERE;
+    }
 
     const float radius = static_cast<float>(diameter) / 2;
     const Bitmap bitmap = Paint(glm::ivec2(diameter + 2), [radius](glm::ivec2 at) {
@@ -194,10 +218,17 @@ void Atlas::OpenPageAhead() {
 
 void Atlas::PlaceRead(std::size_t texelBudget) {
     _hasMissed = false;
+    _isDeviceStarting = !_graphics.HasStarted();
     if (!_reader) return;
+    // What is read while the device starts waits here, so that reading goes on.
+    if (_isDeviceStarting) {
+        std::ranges::move(_reader->Take(ALL_TEXELS), std::back_inserter(_waiting));
+        return;
+    }
     // Tallest first, as a skyline fills best: in the order read, a scene's pictures could spill onto a page
     // more, which a software device takes some 12 ms to make.
-    std::vector<PictureReader::Done> read = _reader->Take(texelBudget);
+    std::vector<PictureReader::Done> read = std::exchange(_waiting, {});
+    std::ranges::move(_reader->Take(texelBudget), std::back_inserter(read));
     std::ranges::sort(read, std::greater(),
                       [](const PictureReader::Done& done) { return done.picture.bitmap.size.y; });
     for (PictureReader::Done& done : read) Settle(done);
@@ -205,12 +236,15 @@ void Atlas::PlaceRead(std::size_t texelBudget) {
 
 void Atlas::FinishReading() {
     if (!_reader) return;
+    for (const PictureReader::Done& done : std::exchange(_waiting, {})) Settle(done);
     while (auto done = _reader->TakeNext()) Settle(*done);
     _hasMissed = false;
 }
 
 void Atlas::Settle(const PictureReader::Done& done) {
-    const auto [sprite, level] = _reading.extract(done.id).mapped();
+    const auto reading = _reading.extract(done.id);
+    if (!reading) return;  // forgotten at a census
+    const auto [sprite, level] = reading.mapped();
     Copies& copies = _sprites[sprite];
     copies.isReading[level] = false;
     if (done.error) {
@@ -277,6 +311,15 @@ void Atlas::Passed(const Sprite& sprite) {
 
 void Atlas::EndCensus() {
     _isCounting = false;
+    std::erase_if(_reading, [&](const auto& entry) {
+        const auto& [sprite, level] = entry.second;
+        Copies& copies = _sprites.at(sprite);
+        if (copies.census[level] == _census) return false;
+        copies.isReading[level] = false;
+        return true;
+    });
+    std::erase_if(_waiting, [&](const PictureReader::Done& done) { return !_reading.contains(done.id); });
+
     // The textures that something in use stands on: those pages stay whole, the rest go.
     std::unordered_set<TextureID> kept;
     if (_white) kept.insert(_white->texture);

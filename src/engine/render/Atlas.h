@@ -45,17 +45,21 @@ public:
     // Makes the first page while a frame waits for its pictures, unless one is made already.
     void OpenPageAhead();
     // Places what has been decoded aside, so many texels of it at most, and forgets what was missed before.
+    // While the device starts, nothing is placed until the next call after it has: what is read waits, and
+    // a picture, glyph or shape not yet placed is missed, drawn as nothing.
     void PlaceRead(std::size_t texelBudget);
     // Waits for every picture being read aside, and places them all.
     void FinishReading();
     // Whether a picture was asked for since the last PlaceRead that is still being read.
     bool HasMissed() const { return _hasMissed; }
+    // Whether the last PlaceRead found the device still starting.
+    bool IsDeviceStarting() const { return _isDeviceStarting; }
 
     // Between the two, every picture and glyph asked for counts as in use, and so does a picture that is
     // out of sight but would be drawn (Passed). Ending gives back each page that nothing in use stands on,
-    // with what it held, and the textures of pictures that had one of their own and are not in use. One
-    // asked for again is read anew. One page given back is kept spare for the next page opened, for some
-    // two seconds of frames.
+    // with what it held, and the textures of pictures that had one of their own and are not in use, and
+    // forgets the reading of pictures not in use. One asked for again is read anew. One page given back is
+    // kept spare for the next page opened, for some two seconds of frames.
     void BeginCensus();
     void Passed(const Sprite& sprite);
     void EndCensus();
@@ -94,6 +98,8 @@ private:
     std::optional<Region> _white;
     std::map<int, Region> _discs;
     std::unordered_map<std::uint64_t, std::pair<const Sprite*, std::size_t>> _reading;
+    std::vector<PictureReader::Done> _waiting;  // read while the device started
+    bool _isDeviceStarting = false;
     std::uint64_t _readings = 0;
     bool _hasMissed = false;
     std::uint64_t _census = 0;

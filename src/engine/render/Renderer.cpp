@@ -14,10 +14,12 @@ constexpr std::size_t TEXELS_PLACED_PER_FRAME = std::size_t{3} << 19;
 Renderer::Renderer(Engine& engine)
     : _engine(engine), _atlas(engine.GetPlatform().graphics, engine.Assets()) {}
 
-// After a scene has gone, the pictures that no other draws, seen or not, are let go.
+// After a scene has gone, the pictures that no other draws, seen or not, are let go. While the device
+// starts, each frame takes a census, so that what was read for the frames before it is not placed.
 const DrawList& Renderer::BuildDrawList() {
     const std::uint64_t destroyed = _engine.Scenes().Destroyed();
-    const bool isCensus = destroyed != std::exchange(_scenesDestroyed, destroyed);
+    const bool isCensus = destroyed != std::exchange(_scenesDestroyed, destroyed) ||
+                          !_engine.GetPlatform().graphics.HasStarted();
     if (isCensus) _atlas.BeginCensus();
     if (const std::uint64_t frame = _engine.Time().index; frame != std::exchange(_frameBuilt, frame))
         _atlas.CountFrame();
@@ -49,6 +51,8 @@ void Renderer::Submit() {
 
 bool Renderer::DrawIfChanged(const std::function<void()>& nap, bool mustDraw) {
     BuildDrawList();
+    // Until the device has started, a frame only has its pictures read.
+    if (_atlas.IsDeviceStarting()) return false;
     const Color background = _camera ? _camera->Background() : Color{0, 0, 0};
     const bool isSame =
         _list.IsAsSubmitted() && background == _shownBackground && _atlas.Changes() == _shownChanges;

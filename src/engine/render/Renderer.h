@@ -33,7 +33,8 @@ public:
     // a share at a time, as a frame would, and draws it once whole.
     void DrawUntilWhole(const std::function<void()>& nap);
     // As DrawUntilWhole, but leaves the device alone where the frame would be the same as the last one drawn,
-    // unless it must draw. Whether it drew.
+    // unless it must draw, and while the device starts, when it only has the frame's pictures read. Whether
+    // it drew.
     bool DrawIfChanged(const std::function<void()>& nap, bool mustDraw);
 
 private:

@@ -34,20 +34,34 @@ struct Describe {
         return fmt::format("wheel {} at {},{}", input.notches, input.position.x, input.position.y);
     }
     std::string operator()(WindowSignal signal) const {
-        return std::array{"minimized", "restored", "closed"}[static_cast<int>(signal)];
+        return std::array{"minimized", "restored", "closed", "exposed"}[static_cast<int>(signal)];
     }
 };
+
+std::vector<std::string> Feed(SdlWindow& window, std::vector<SDL_Event> events) {
+    for (SDL_Event& event : events) SDL_PushEvent(&event);
+    std::vector<std::string> taken;
+    for (const WindowEvent& event : window.TakeEvents(10s)) taken.push_back(std::visit(Describe(), event));
+    return taken;
+}
+
+// The window is shown, and asks to be drawn, once its renderer has started; what came meanwhile follows.
+TEST(SdlWindowStartTest, ItsFirstEventsAskForADrawOnceItsRendererHasStarted) {
+    const ScopedVariable driver("SDL_VIDEODRIVER", "offscreen");
+    SdlWindow window("Test", false);
+    EXPECT_THAT(Feed(window, {Mouse(SDL_MOUSEBUTTONDOWN, 10, 20)}),
+                ElementsAre("exposed", "down 0 at 10,700"));
+    EXPECT_TRUE(window.Device().HasStarted());
+    EXPECT_THAT(Feed(window, {Mouse(SDL_MOUSEBUTTONUP, 10, 20)}), ElementsAre("up 0 at 10,700"));
+}
 
 struct SdlWindowTest : testing::Test {
     ScopedVariable driver{"SDL_VIDEODRIVER", "offscreen"};
     SdlWindow window{"Test", false};
 
-    std::vector<std::string> Feed(std::vector<SDL_Event> events) {
-        for (SDL_Event& event : events) SDL_PushEvent(&event);
-        std::vector<std::string> taken;
-        for (const WindowEvent& event : window.TakeEvents(1s)) taken.push_back(std::visit(Describe(), event));
-        return taken;
-    }
+    SdlWindowTest() { EXPECT_THAT(Feed({}), ElementsAre("exposed")); }
+
+    std::vector<std::string> Feed(std::vector<SDL_Event> events) { return Quillmere::Feed(window, events); }
 };
 
 TEST_F(SdlWindowTest, EachPressTakesTheLowestFreeFingerOnce) {

@@ -229,6 +229,37 @@ TEST_F(Drawing, APictureReadAsideStandsOnItsPageWithinItsRepeatedEdge) {
     EXPECT_EQ(at(corner + 5), Pixel(0));
 }
 
+// While the device starts, a frame is built but not drawn: its pictures are read meanwhile and its text
+// waits. Once the device has started, what was read for a frame gone by is not placed.
+TEST_F(Drawing, WhileTheDeviceStartsAFrameOnlyHasItsPicturesRead) {
+    Renderer& renderer = engine.GetRenderer();
+    renderer.ReadPicturesAside();
+    graphics.started = false;
+    Open(
+        "<Camera/><SpriteRenderer sprite='Leaf'/><SpriteRenderer id='red' sprite='Red' x='1'/>"
+        "<Canvas><Text>Hi</Text><Image color='#000000' size='5'/></Canvas>");
+    const auto nap = [] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); };
+    for (int frame = 0; frame < 20; ++frame) {
+        EXPECT_FALSE(renderer.DrawIfChanged(nap, true));
+        nap();
+    }
+    NodeNamed("red").SetActive(false);
+    EXPECT_FALSE(renderer.DrawIfChanged(nap, true));
+    EXPECT_EQ(graphics.textures, 0);
+    EXPECT_EQ(graphics.presented, 0);
+
+    graphics.started = true;
+    EXPECT_TRUE(renderer.DrawIfChanged(nap, false));
+    EXPECT_EQ(graphics.textures, 1);
+    // The leaf, two letters and the square, in one call.
+    ASSERT_EQ(graphics.calls.size(), 1u);
+    EXPECT_EQ(graphics.calls[0].vertices.size(), 4 * 4u);
+
+    NodeNamed("red").SetActive(true);
+    renderer.Draw();
+    EXPECT_FALSE(renderer.IsWhole());
+}
+
 // A scene's going lets go of the pictures that no scene left draws, but not of those merely out of sight.
 TEST_F(Drawing, PicturesOfAGoneSceneAreLetGoAndThoseOutOfSightInAnotherAreKept) {
     Renderer& renderer = engine.GetRenderer();

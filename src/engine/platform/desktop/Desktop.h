@@ -23,10 +23,11 @@ class Desktop {
 public:
     Desktop(const std::string& title, const std::filesystem::path& persistentFolder, Log& log)
         : _window(title, true), _storage(persistentFolder), _audio(_assets, log) {
-        ReturnLargeBlocksAtOnce();
         // A frame would wait some 100 ms for a trace's names the first time.
         log.ResolveTracesAside();
-        if (const auto icon = _assets.Read("Sprites/AppIcon.png")) _window.SetIcon(_codecs.DecodePng(*icon));
+        // As baked for the game: it unpacks some ten times faster than a PNG decodes.
+        if (const auto icon = _assets.Read("Sprites/AppIcon.pixels"))
+            _window.SetIcon(_codecs.DecodePicture(*icon));
     }
 
     Window& GetWindow() { return _window; }
@@ -47,6 +48,7 @@ private:
         return std::uint64_t{entropy()} << 32 | entropy();
     }
 
+    AllocatorSettings _allocator;  // before any thread starts
     SdlWindow _window;
     SystemClock _clock;
     SeededRandom _random{FreshSeed()};

@@ -15,4 +15,11 @@ void ReturnLargeBlocksAtOnce() {
     mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
 }
 
+// A thread's heap of its own grows a step at a time, each a call to the system that waits on the OpenGL
+// driver's threads faulting in pages of theirs: a renderer started on a thread takes some 10 ms longer so.
+AllocatorSettings::AllocatorSettings() {
+    ReturnLargeBlocksAtOnce();
+    mallopt(M_ARENA_MAX, 1);
+}
+
 }  // namespace Quillmere

@@ -7,4 +7,10 @@ namespace Quillmere {
 // some hundred MiB over many scenes.
 void ReturnLargeBlocksAtOnce();
 
+// How the game's allocator works, set before any thread of its own starts: large blocks are returned at once,
+// and all threads share one heap.
+struct AllocatorSettings {
+    AllocatorSettings();
+};
+
 }  // namespace Quillmere

@@ -72,10 +72,42 @@ SdlPointer<SDL_Window> OpenHiddenWindow(const char* drivers, const char* title, 
             }};
 }
 
-SdlGraphics::SdlGraphics(SDL_Window& window, bool vsync)
-    : _renderer(OwnSdl(SDL_CreateRenderer(&window, -1, vsync ? SDL_RENDERER_PRESENTVSYNC : 0),
-                       SDL_DestroyRenderer, "start drawing")),
-      _straightAlpha(SDL_SetRenderDrawBlendMode(_renderer.get(), PremultipliedBlendMode()) != 0) {
+SdlGraphics::SdlGraphics(SDL_Window& window, bool vsync, Start start) : _window(window), _vsync(vsync) {
+    if (start == Start::Now) {
+        TakeOver(Open());
+        return;
+    }
+    SDL_GetWindowSizeInPixels(&window, &_startingSize.x, &_startingSize.y);
+}
+
+SdlPointer<SDL_Renderer> SdlGraphics::Open() const {
+    const Uint32 flags = _vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    return OwnSdl(SDL_CreateRenderer(&_window, -1, flags), SDL_DestroyRenderer, "start drawing");
+}
+
+bool SdlGraphics::AwaitStart(std::chrono::milliseconds patience) {
+    if (_renderer) return true;
+    if (!_starting.valid()) {
+        _starting = std::async(std::launch::async, [this] {
+            SdlPointer<SDL_Renderer> renderer = Open();
+            // An OpenGL context is current on one thread at a time: the first call that draws takes it over.
+            if (SDL_GL_GetCurrentContext()) SDL_GL_MakeCurrent(&_window, nullptr);
+            return renderer;
+        });
+    }
+    if (_starting.wait_for(patience) != std::future_status::ready) return false;
+    TakeOver(_starting.get());
+    return true;
+}
+
+void SdlGraphics::FinishStarting() {
+    if (_renderer) return;
+    TakeOver(_starting.valid() ? _starting.get() : Open());
+}
+
+void SdlGraphics::TakeOver(SdlPointer<SDL_Renderer> renderer) {
+    _renderer = std::move(renderer);
+    _straightAlpha = SDL_SetRenderDrawBlendMode(_renderer.get(), PremultipliedBlendMode()) != 0;
     // A screen makes a present wait for the frame before; an offscreen window does not, and a software
     // OpenGL would queue frames faster than it draws them, holding on to each one's memory: over a
     // gigabyte in a few seconds of the garden.
@@ -92,12 +124,14 @@ SdlGraphics::SdlGraphics(SDL_Window& window, bool vsync)
 }
 
 glm::ivec2 SdlGraphics::Size() const {
+    if (!_renderer) return _startingSize;
     glm::ivec2 size{};
     SDL_GetRendererOutputSize(_renderer.get(), &size.x, &size.y);
     return size;
 }
 
 TextureID SdlGraphics::CreateTexture(glm::ivec2 size) {
+    FinishStarting();
     SDL_Texture* texture =
         SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y);
     CheckSdl(texture != nullptr, "make a texture");
@@ -129,6 +163,7 @@ void SdlGraphics::Upload(TextureID texture, glm::ivec2 upperLeft, const Bitmap& 
 }
 
 void SdlGraphics::Clear(Color color) {
+    FinishStarting();
     if (!_keepsStarts) return ClearNow(color);
     _steady.Begin(color, Size());
     _isHolding = true;
@@ -136,6 +171,7 @@ void SdlGraphics::Clear(Color color) {
 
 void SdlGraphics::Draw(TextureID texture, std::span<const Vertex> vertices, std::span<const int> indices,
                        const std::optional<Rect>& clip) {
+    FinishStarting();
     if (_isHolding) return _steady.Add(texture, vertices, indices, clip);
     DrawNow(texture, vertices, indices, clip);
 }
@@ -233,6 +269,7 @@ bool SdlGraphics::DrawStartOnCanvas(std::size_t end) {
 }
 
 Bitmap SdlGraphics::ReadPixels() {
+    FinishStarting();
     EndFrame();
     const glm::ivec2 size = Size();
     Bitmap bitmap{size, std::vector<Pixel>(static_cast<std::size_t>(size.x) * size.y)};
@@ -244,6 +281,7 @@ Bitmap SdlGraphics::ReadPixels() {
 }
 
 void SdlGraphics::Present() {
+    FinishStarting();
     EndFrame();
     SDL_RenderPresent(_renderer.get());
     if (_finishDrawing) _finishDrawing();

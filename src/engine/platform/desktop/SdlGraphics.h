@@ -1,5 +1,8 @@
 #pragma once
 
+#include <chrono>
+#include <future>
+
 #include "engine/platform/Graphics.h"
 #include "engine/platform/desktop/Sdl.h"
 #include "engine/platform/desktop/SteadyStart.h"
@@ -18,11 +21,23 @@ SdlPointer<SDL_Window> OpenHiddenWindow(const char* drivers, const char* title, 
 // Draws into a window with OpenGL, or with SDL's software renderer where there is none.
 // ReadPixels must come before Present.
 //
+// A software OpenGL takes as long to start as five frames or so, and may do so on a thread of its own while
+// the game loads, from when it is first asked whether it has started. The threads of the game's own should
+// be running by then: starting one waits while the driver's libraries load. The window is best left alone
+// until it has started, and a call that draws waits for it.
+//
 // A frame's draw calls wait for its end. Where its start holds steady over frames, it is drawn once on a
 // canvas and copied, and only the rest of each frame is drawn.
 class SdlGraphics final : public Graphics {
 public:
-    SdlGraphics(SDL_Window& window, bool vsync);
+    enum class Start { Now, Aside };
+
+    SdlGraphics(SDL_Window& window, bool vsync, Start start = Start::Now);
+
+    bool HasStarted() override { return AwaitStart(std::chrono::milliseconds(0)); }
+    // Waits up to `patience` for the renderer, starting it aside where it has not begun; whether it has
+    // started. Throws where it could not start.
+    bool AwaitStart(std::chrono::milliseconds patience);
 
     // In pixels, of which a dense display has more than the window's own size says.
     glm::ivec2 Size() const;
@@ -43,6 +58,10 @@ public:
     void Present() override;
 
 private:
+    SdlPointer<SDL_Renderer> Open() const;
+    // Where the renderer has not started, waits for it and takes it over.
+    void FinishStarting();
+    void TakeOver(SdlPointer<SDL_Renderer> renderer);
     SDL_Texture* Find(TextureID texture) const;
     bool SetClip(const std::optional<Rect>& clip);
     void ClearNow(Color color);
@@ -58,9 +77,13 @@ private:
     // False where it cannot.
     bool DrawStartOnCanvas(std::size_t end);
 
+    SDL_Window& _window;
+    const bool _vsync;
     SdlPointer<SDL_Renderer> _renderer;
+    std::future<SdlPointer<SDL_Renderer>> _starting;
+    glm::ivec2 _startingSize{};           // the window's, while the renderer starts
     std::vector<SDL_Texture*> _textures;  // the renderer's to destroy; null where one was destroyed
-    bool _straightAlpha;                  // the software renderer cannot blend premultiplied colours
+    bool _straightAlpha = false;          // the software renderer cannot blend premultiplied colours
     void (*_finishDrawing)() = nullptr;   // set where presenting waits for nothing
     bool _waitsForDisplay = false;
     bool _keepsStarts = false;  // where the renderer can draw on a texture just as on the window

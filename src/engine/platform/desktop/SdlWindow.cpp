@@ -33,18 +33,21 @@ SdlPointer<SDL_Window> OpenWindow(const std::string& title) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    return OpenHiddenWindow(VisibleDrivers().c_str(), title.c_str(), Screen{}.size);
+    SdlPointer<SDL_Window> window = OpenHiddenWindow(VisibleDrivers().c_str(), title.c_str(), Screen{}.size);
+    SDL_SetWindowMinimumSize(window.get(), MINIMUM_SIZE.x, MINIMUM_SIZE.y);
+    return window;
 }
 
 }  // namespace
 
 SdlWindow::SdlWindow(const std::string& title, bool vsync)
-    : _window(OpenWindow(title)), _graphics(*_window, vsync) {
-    SDL_SetWindowMinimumSize(_window.get(), MINIMUM_SIZE.x, MINIMUM_SIZE.y);
-    SDL_ShowWindow(_window.get());
-}
+    : _window(OpenWindow(title)), _graphics(*_window, vsync, SdlGraphics::Start::Aside) {}
 
-void SdlWindow::SetIcon(const Bitmap& icon) {
+void SdlWindow::SetIcon(Bitmap icon) {
+    if (!_isShown) {
+        _icon = std::move(icon);
+        return;
+    }
     SDL_SetWindowIcon(_window.get(), ToSurface(icon).get());
 }
 
@@ -53,12 +56,14 @@ Screen SdlWindow::CurrentScreen() const {
 }
 
 std::optional<int> SdlWindow::RefreshRate() const {
+    if (!_isShown) return std::nullopt;
     SDL_DisplayMode mode{};
     if (SDL_GetWindowDisplayMode(_window.get(), &mode) != 0 || mode.refresh_rate <= 0) return std::nullopt;
     return mode.refresh_rate;
 }
 
 std::vector<WindowEvent> SdlWindow::TakeEvents(std::chrono::milliseconds patience) {
+    if (!_isShown && !Show(patience)) return {};
     const auto deadline = std::chrono::steady_clock::now() + patience;
     while (true) {
         for (SDL_Event event; SDL_PollEvent(&event);) Translate(event);
@@ -68,6 +73,15 @@ std::vector<WindowEvent> SdlWindow::TakeEvents(std::chrono::milliseconds patienc
         const std::timespec span{.tv_nsec = std::min(nap, deadline - now).count()};
         nanosleep(&span, nullptr);  // unlike sleep_for, a signal cuts it short
     }
+}
+
+bool SdlWindow::Show(std::chrono::milliseconds patience) {
+    if (!_graphics.AwaitStart(patience)) return false;
+    if (_icon) SDL_SetWindowIcon(_window.get(), ToSurface(*std::exchange(_icon, std::nullopt)).get());
+    SDL_ShowWindow(_window.get());
+    _isShown = true;
+    _events.push_back(WindowSignal::Exposed);
+    return true;
 }
 
 void SdlWindow::Translate(const SDL_Event& event) {

@@ -11,13 +11,17 @@ union SDL_Event;
 namespace Quillmere {
 
 // The game's window on a desktop. SIGINT and SIGTERM close it as its own button does.
+//
+// Its renderer starts aside, and the window is shown once that has started: its first events then say
+// Exposed, and until then there are none.
 class SdlWindow final : public Window {
 public:
     // Throws when there is no display.
     SdlWindow(const std::string& title, bool vsync);
 
     Graphics& Device() { return _graphics; }
-    void SetIcon(const Bitmap& icon);
+    // Shown once the window is.
+    void SetIcon(Bitmap icon);
 
     Screen CurrentScreen() const override;
     std::optional<int> RefreshRate() const override;
@@ -32,6 +36,8 @@ private:
         glm::vec2 position{};
     };
 
+    // Once the renderer has started, within `patience`.
+    bool Show(std::chrono::milliseconds patience);
     void Translate(const SDL_Event& event);
     void TranslateMouse(const SDL_Event& event);
     void Track(FingerInput::Phase phase, Contact contact, glm::vec2 position);
@@ -45,6 +51,8 @@ private:
     std::map<Contact, Finger> _fingers;
     std::vector<WindowEvent> _events;
     bool _minimized = false;
+    bool _isShown = false;
+    std::optional<Bitmap> _icon;  // until shown
 };
 
 }  // namespace Quillmere

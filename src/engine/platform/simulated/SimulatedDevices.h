@@ -19,7 +19,9 @@ struct SimulatedGraphics final : Graphics {
     int textures = 0;
     int presented = 0;
     int destroyed = 0;
+    bool started = true;
 
+    bool HasStarted() override { return started; }
     TextureID CreateTexture(glm::ivec2) override { return TextureID{textures++}; }
     void DestroyTexture(TextureID) override { ++destroyed; }
     void Upload(TextureID, glm::ivec2, const Bitmap&) override {}
