@@ -4,6 +4,7 @@
 #include <chrono>
 #include <fstream>
 #include <limits>
+#include <thread>
 
 #include "Measure.h"
 #include "core/save/PlayerSaveData.h"
@@ -70,6 +71,9 @@ void MeasureFullGarden() {
     Desktop desktop("bench", saveFolder.Path(), log);
     Engine engine(desktop.GetPlatform(), log);
     Game game(engine);
+    // The window's renderer starts aside, and until it has, frames place no pictures.
+    while (!engine.GetPlatform().graphics.HasStarted())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     GlobalLogicInstaller& services = game.Services();
     for (int i = 0;
          i < 600 && !(services.gameCore.IsLoaded() && services.sceneLoader.IsSceneLoaded("GardenScene"));
