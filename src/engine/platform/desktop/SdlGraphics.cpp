@@ -89,6 +89,10 @@ bool SdlGraphics::AwaitStart(std::chrono::milliseconds patience) {
     if (_renderer) return true;
     if (!_starting.valid()) {
         _starting = std::async(std::launch::async, [this] {
+            // What SDL keeps for each thread, a thread that SDL did not start gives back itself.
+            const struct Cleanup {
+                ~Cleanup() { SDL_TLSCleanup(); }
+            } cleanup;
             SdlPointer<SDL_Renderer> renderer = Open();
             // An OpenGL context is current on one thread at a time: the first call that draws takes it over.
             if (SDL_GL_GetCurrentContext()) SDL_GL_MakeCurrent(&_window, nullptr);
