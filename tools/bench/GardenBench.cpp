@@ -4,7 +4,6 @@
 #include <chrono>
 #include <fstream>
 #include <limits>
-#include <thread>
 
 #include "Measure.h"
 #include "core/save/PlayerSaveData.h"
@@ -71,9 +70,8 @@ void MeasureFullGarden() {
     Desktop desktop("bench", saveFolder.Path(), log);
     Engine engine(desktop.GetPlatform(), log);
     Game game(engine);
-    // The window's renderer starts aside, and until it has, frames place no pictures.
-    while (!engine.GetPlatform().graphics.HasStarted())
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // Until the window's renderer has started, aside, frames place no pictures.
+    engine.GetPlatform().graphics.AwaitStart();
     GlobalLogicInstaller& services = game.Services();
     for (int i = 0;
          i < 600 && !(services.gameCore.IsLoaded() && services.sceneLoader.IsSceneLoaded("GardenScene"));

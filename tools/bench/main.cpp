@@ -57,7 +57,7 @@ void MeasureMinimized() {
     Engine engine(desktop.GetPlatform(), log);
     const Game game(engine);
     FrameLoop loop(engine, desktop.GetWindow());
-    while (engine.Time().index < 30) loop.Step();
+    while (engine.Time().index < 30 || loop.FramesDrawn() == 0) loop.Step();
     BareSdl::FinishDrawing();
     BareSdl::SendMinimize();
     loop.Step();
@@ -92,8 +92,8 @@ int main(int argc, char** argv) try {
     if (!save.empty()) places = {save, save, save};
     const auto wanted = [&](std::string_view group) { return only.empty() || only == group; };
 
-    // As the game's window does, so that the scripted games' memory is measured as the game's would be.
-    ReturnLargeBlocksAtOnce();
+    // As the game's desktop does, so that the scripted games are measured as the game would be.
+    const AllocatorSettings allocator;
     setenv("SDL_VIDEODRIVER", "offscreen", true);
     setenv("SDL_AUDIODRIVER", "dummy", true);
     // First, while this process has opened no window: the children's launches and memory are their own.

@@ -34,8 +34,10 @@ class Graphics {
 public:
     virtual ~Graphics() = default;
 
-    // Whether the device can draw yet. One may start while the game loads; a call before then waits for it.
-    virtual bool HasStarted() { return true; }
+    // Whether the device can draw yet. One may start while the game loads, and its window shows nothing
+    // until then; a call that draws waits for it, as does AwaitStart.
+    virtual bool HasStarted() const { return true; }
+    virtual void AwaitStart() {}
 
     // A texture's content is undefined until it is uploaded. A texture lasts until it is destroyed, or as
     // long as the device; its number may be given to a later one.

@@ -20,7 +20,7 @@ constexpr std::size_t WAITING_TEXELS = std::size_t{1} << 20;
 // before it goes: a software device takes some 12 ms to make one.
 constexpr int SPARE_PAGE_FRAMES = 120;
 constexpr std::size_t ALL_TEXELS = std::numeric_limits<std::size_t>::max();
-// Stands in for what cannot be placed while the device starts.
+// Stand in for what cannot be placed while the device starts, in frames that are never drawn.
 const Atlas::Region NOWHERE{};
 const Atlas::Glyph BLANK{};
 
@@ -135,9 +135,8 @@ const Atlas::Region* Atlas::FindSprite(const Sprite& sprite, float magnification
         _hasMissed = true;
         return nullptr;
     }
-    if (_isDeviceStarting) {
+    if (IsMissedWhileStarting()) {
         copies.isBroken = false;
-        _hasMissed = true;
         return nullptr;
     }
     const std::size_t baked = std::min(level, sprite.copies - 1);
@@ -157,10 +156,7 @@ const Atlas::Glyph& Atlas::FindGlyph(const Font& font, char32_t letter, int pixe
         known->second.second = _census;
         return known->second.first;
     }
-    if (_isDeviceStarting) {
-        _hasMissed = true;
-        return BLANK;
-    }
+    if (IsMissedWhileStarting()) return BLANK;
     auto& [found, census] = glyphs[key];
     census = _census;
 
@@ -174,20 +170,14 @@ const Atlas::Glyph& Atlas::FindGlyph(const Font& font, char32_t letter, int pixe
 }
 
 const Atlas::Region& Atlas::White() {
-    if (!_white && _isDeviceStarting) {
-        _hasMissed = true;
-        return NOWHERE;
-    }
+    if (!_white && IsMissedWhileStarting()) return NOWHERE;
     if (!_white) _white = Place(Prepared({{1, 1}, {Pixel(255)}}));
     return *_white;
 }
 
 const Atlas::Region& Atlas::Disc(int diameter) {
     if (const auto found = _discs.find(diameter); found != _discs.end()) return found->second;
-    if (_isDeviceStarting) {
-        _hasMissed = true;
-        return NOWHERE;
-    }
+    if (IsMissedWhileStarting()) return NOWHERE;
 
     const float radius = static_cast<float>(diameter) / 2;
     const Bitmap bitmap = Paint(glm::ivec2(diameter + 2), [radius](glm::ivec2 at) {
@@ -195,6 +185,11 @@ const Atlas::Region& Atlas::Disc(int diameter) {
         return Pixel(glm::vec4(std::clamp(radius + 0.5f - distance, 0.0f, 1.0f) * 255));
     });
     return _discs[diameter] = Place(Prepared(bitmap));
+}
+
+bool Atlas::IsMissedWhileStarting() {
+    _hasMissed |= _isDeviceStarting;
+    return _isDeviceStarting;
 }
 
 void Atlas::ReadAside() {

@@ -50,7 +50,8 @@ public:
     void PlaceRead(std::size_t texelBudget);
     // Waits for every picture being read aside, and places them all.
     void FinishReading();
-    // Whether a picture was asked for since the last PlaceRead that is still being read.
+    // Whether a picture was asked for since the last PlaceRead that is still being read, or anything that the
+    // device was still starting to place.
     bool HasMissed() const { return _hasMissed; }
     // Whether the last PlaceRead found the device still starting.
     bool IsDeviceStarting() const { return _isDeviceStarting; }
@@ -82,6 +83,8 @@ private:
         std::size_t LevelFor(float magnification) const;
     };
 
+    // While the device starts, what is not placed yet is missed.
+    bool IsMissedWhileStarting();
     std::string ReadCopy(const Sprite& sprite, std::size_t level) const;
     void StartReading(const Sprite& sprite, std::size_t level);
     void Settle(const PictureReader::Done& done);
@@ -98,7 +101,7 @@ private:
     std::optional<Region> _white;
     std::map<int, Region> _discs;
     std::unordered_map<std::uint64_t, std::pair<const Sprite*, std::size_t>> _reading;
-    std::vector<PictureReader::Done> _waiting;  // read while the device started
+    std::vector<PictureReader::Done> _waiting;  // read while the device starts
     bool _isDeviceStarting = false;
     std::uint64_t _readings = 0;
     bool _hasMissed = false;

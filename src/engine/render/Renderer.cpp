@@ -37,6 +37,7 @@ const DrawList& Renderer::BuildDrawList() {
 }
 
 void Renderer::Draw() {
+    _engine.GetPlatform().graphics.AwaitStart();
     BuildDrawList();
     Submit();
 }
@@ -62,6 +63,7 @@ bool Renderer::DrawIfChanged(const std::function<void()>& nap, bool mustDraw) {
 }
 
 void Renderer::DrawUntilWhole(const std::function<void()>& nap) {
+    _engine.GetPlatform().graphics.AwaitStart();
     BuildDrawList();
     SubmitOnceWhole(nap);
 }
@@ -78,6 +80,7 @@ void Renderer::SubmitOnceWhole(const std::function<void()>& nap) {
 }
 
 void Renderer::DrawWhole() {
+    _engine.GetPlatform().graphics.AwaitStart();
     BuildDrawList();
     if (!IsWhole()) {
         _atlas.FinishReading();

@@ -17,13 +17,15 @@ public:
     Camera* MainCamera() const { return _camera.Get(); }
     void SetMainCamera(Camera& camera) { _camera = &camera; }
 
-    // The first half of Draw: everything but talking to the device about this frame.
+    // The first half of Draw: everything but talking to the device about this frame. While the device starts,
+    // nothing in it is placed.
     const DrawList& BuildDrawList();
-    // Leaves it to the caller to present the frame, or to read it back.
+    // Leaves it to the caller to present the frame, or to read it back. It waits for the device to start, as
+    // do DrawWhole and DrawUntilWhole.
     void Draw();
 
     // From now on pictures are decoded aside as they are first drawn, and each frame places a bounded share
-    // of them. Until then, a frame waits for each picture that it draws first.
+    // of them. Until then, a frame waits for each picture that it draws first, once the device has started.
     void ReadPicturesAside() { _atlas.ReadAside(); }
     // Whether the last frame built lacked no picture. One that did is better not shown.
     bool IsWhole() const { return !_atlas.HasMissed(); }

@@ -49,6 +49,7 @@ std::vector<std::string> Feed(SdlWindow& window, std::vector<SDL_Event> events) 
 TEST(SdlWindowStartTest, ItsFirstEventsAskForADrawOnceItsRendererHasStarted) {
     const ScopedVariable driver("SDL_VIDEODRIVER", "offscreen");
     SdlWindow window("Test", false);
+    EXPECT_FALSE(window.Device().HasStarted());
     EXPECT_THAT(Feed(window, {Mouse(SDL_MOUSEBUTTONDOWN, 10, 20)}),
                 ElementsAre("exposed", "down 0 at 10,700"));
     EXPECT_TRUE(window.Device().HasStarted());

@@ -230,7 +230,8 @@ TEST_F(Drawing, APictureReadAsideStandsOnItsPageWithinItsRepeatedEdge) {
 }
 
 // While the device starts, a frame is built but not drawn: its pictures are read meanwhile and its text
-// waits. Once the device has started, what was read for a frame gone by is not placed.
+// waits. Once the device has started, the frame needs no wait, and what was read for a frame gone by is not
+// placed.
 TEST_F(Drawing, WhileTheDeviceStartsAFrameOnlyHasItsPicturesRead) {
     Renderer& renderer = engine.GetRenderer();
     renderer.ReadPicturesAside();
@@ -238,7 +239,11 @@ TEST_F(Drawing, WhileTheDeviceStartsAFrameOnlyHasItsPicturesRead) {
     Open(
         "<Camera/><SpriteRenderer sprite='Leaf'/><SpriteRenderer id='red' sprite='Red' x='1'/>"
         "<Canvas><Text>Hi</Text><Image color='#000000' size='5'/></Canvas>");
-    const auto nap = [] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); };
+    int naps = 0;
+    const auto nap = [&] {
+        ++naps;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    };
     for (int frame = 0; frame < 20; ++frame) {
         EXPECT_FALSE(renderer.DrawIfChanged(nap, true));
         nap();
@@ -249,7 +254,9 @@ TEST_F(Drawing, WhileTheDeviceStartsAFrameOnlyHasItsPicturesRead) {
     EXPECT_EQ(graphics.presented, 0);
 
     graphics.started = true;
+    naps = 0;
     EXPECT_TRUE(renderer.DrawIfChanged(nap, false));
+    EXPECT_EQ(naps, 0);
     EXPECT_EQ(graphics.textures, 1);
     // The leaf, two letters and the square, in one call.
     ASSERT_EQ(graphics.calls.size(), 1u);

@@ -104,7 +104,7 @@ bool SdlGraphics::AwaitStart(std::chrono::milliseconds patience) {
     return true;
 }
 
-void SdlGraphics::FinishStarting() {
+void SdlGraphics::AwaitStart() {
     if (_renderer) return;
     TakeOver(_starting.valid() ? _starting.get() : Open());
 }
@@ -135,7 +135,7 @@ glm::ivec2 SdlGraphics::Size() const {
 }
 
 TextureID SdlGraphics::CreateTexture(glm::ivec2 size) {
-    FinishStarting();
+    AwaitStart();
     SDL_Texture* texture =
         SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y);
     CheckSdl(texture != nullptr, "make a texture");
@@ -167,7 +167,7 @@ void SdlGraphics::Upload(TextureID texture, glm::ivec2 upperLeft, const Bitmap& 
 }
 
 void SdlGraphics::Clear(Color color) {
-    FinishStarting();
+    AwaitStart();
     if (!_keepsStarts) return ClearNow(color);
     _steady.Begin(color, Size());
     _isHolding = true;
@@ -175,7 +175,7 @@ void SdlGraphics::Clear(Color color) {
 
 void SdlGraphics::Draw(TextureID texture, std::span<const Vertex> vertices, std::span<const int> indices,
                        const std::optional<Rect>& clip) {
-    FinishStarting();
+    AwaitStart();
     if (_isHolding) return _steady.Add(texture, vertices, indices, clip);
     DrawNow(texture, vertices, indices, clip);
 }
@@ -273,7 +273,7 @@ bool SdlGraphics::DrawStartOnCanvas(std::size_t end) {
 }
 
 Bitmap SdlGraphics::ReadPixels() {
-    FinishStarting();
+    AwaitStart();
     EndFrame();
     const glm::ivec2 size = Size();
     Bitmap bitmap{size, std::vector<Pixel>(static_cast<std::size_t>(size.x) * size.y)};
@@ -285,7 +285,7 @@ Bitmap SdlGraphics::ReadPixels() {
 }
 
 void SdlGraphics::Present() {
-    FinishStarting();
+    AwaitStart();
     EndFrame();
     SDL_RenderPresent(_renderer.get());
     if (_finishDrawing) _finishDrawing();

@@ -22,9 +22,9 @@ SdlPointer<SDL_Window> OpenHiddenWindow(const char* drivers, const char* title, 
 // ReadPixels must come before Present.
 //
 // A software OpenGL takes as long to start as five frames or so, and may do so on a thread of its own while
-// the game loads, from when it is first asked whether it has started. The threads of the game's own should
-// be running by then: starting one waits while the driver's libraries load. The window is best left alone
-// until it has started, and a call that draws waits for it.
+// the game loads, from the first wait with a patience on. The threads of the game's own should be running by
+// then: starting one waits while the driver's libraries load. The window is best left alone until it has
+// started.
 //
 // A frame's draw calls wait for its end. Where its start holds steady over frames, it is drawn once on a
 // canvas and copied, and only the rest of each frame is drawn.
@@ -34,7 +34,8 @@ public:
 
     SdlGraphics(SDL_Window& window, bool vsync, Start start = Start::Now);
 
-    bool HasStarted() override { return AwaitStart(std::chrono::milliseconds(0)); }
+    bool HasStarted() const override { return _renderer != nullptr; }
+    void AwaitStart() override;
     // Waits up to `patience` for the renderer, starting it aside where it has not begun; whether it has
     // started. Throws where it could not start.
     bool AwaitStart(std::chrono::milliseconds patience);
@@ -59,8 +60,6 @@ public:
 
 private:
     SdlPointer<SDL_Renderer> Open() const;
-    // Where the renderer has not started, waits for it and takes it over.
-    void FinishStarting();
     void TakeOver(SdlPointer<SDL_Renderer> renderer);
     SDL_Texture* Find(TextureID texture) const;
     bool SetClip(const std::optional<Rect>& clip);

@@ -33,9 +33,7 @@ SdlPointer<SDL_Window> OpenWindow(const std::string& title) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    SdlPointer<SDL_Window> window = OpenHiddenWindow(VisibleDrivers().c_str(), title.c_str(), Screen{}.size);
-    SDL_SetWindowMinimumSize(window.get(), MINIMUM_SIZE.x, MINIMUM_SIZE.y);
-    return window;
+    return OpenHiddenWindow(VisibleDrivers().c_str(), title.c_str(), Screen{}.size);
 }
 
 }  // namespace
@@ -75,8 +73,10 @@ std::vector<WindowEvent> SdlWindow::TakeEvents(std::chrono::milliseconds patienc
     }
 }
 
+// An OpenGL renderer may have made the system's window anew, without the limits set before.
 bool SdlWindow::Show(std::chrono::milliseconds patience) {
     if (!_graphics.AwaitStart(patience)) return false;
+    SDL_SetWindowMinimumSize(_window.get(), MINIMUM_SIZE.x, MINIMUM_SIZE.y);
     if (_icon) SDL_SetWindowIcon(_window.get(), ToSurface(*std::exchange(_icon, std::nullopt)).get());
     SDL_ShowWindow(_window.get());
     _isShown = true;

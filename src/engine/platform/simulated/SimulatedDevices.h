@@ -21,7 +21,8 @@ struct SimulatedGraphics final : Graphics {
     int destroyed = 0;
     bool started = true;
 
-    bool HasStarted() override { return started; }
+    bool HasStarted() const override { return started; }
+    void AwaitStart() override { started = true; }
     TextureID CreateTexture(glm::ivec2) override { return TextureID{textures++}; }
     void DestroyTexture(TextureID) override { ++destroyed; }
     void Upload(TextureID, glm::ivec2, const Bitmap&) override {}
