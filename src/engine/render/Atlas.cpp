@@ -188,8 +188,9 @@ const Atlas::Region& Atlas::Disc(int diameter) {
 }
 
 bool Atlas::IsMissedWhileStarting() {
-    _hasMissed |= _isDeviceStarting;
-    return _isDeviceStarting;
+    const bool isStarting = !_graphics.HasStarted();
+    _hasMissed |= isStarting;
+    return isStarting;
 }
 
 void Atlas::ReadAside() {
@@ -213,10 +214,9 @@ void Atlas::OpenPageAhead() {
 
 void Atlas::PlaceRead(std::size_t texelBudget) {
     _hasMissed = false;
-    _isDeviceStarting = !_graphics.HasStarted();
     if (!_reader) return;
     // What is read while the device starts waits here, so that reading goes on.
-    if (_isDeviceStarting) {
+    if (!_graphics.HasStarted()) {
         std::ranges::move(_reader->Take(ALL_TEXELS), std::back_inserter(_waiting));
         return;
     }

@@ -53,8 +53,6 @@ public:
     // Whether a picture was asked for since the last PlaceRead that is still being read, or anything that the
     // device was still starting to place.
     bool HasMissed() const { return _hasMissed; }
-    // Whether the last PlaceRead found the device still starting.
-    bool IsDeviceStarting() const { return _isDeviceStarting; }
 
     // Between the two, every picture and glyph asked for counts as in use, and so does a picture that is
     // out of sight but would be drawn (Passed). Ending gives back each page that nothing in use stands on,
@@ -102,7 +100,6 @@ private:
     std::map<int, Region> _discs;
     std::unordered_map<std::uint64_t, std::pair<const Sprite*, std::size_t>> _reading;
     std::vector<PictureReader::Done> _waiting;  // read while the device starts
-    bool _isDeviceStarting = false;
     std::uint64_t _readings = 0;
     bool _hasMissed = false;
     std::uint64_t _census = 0;

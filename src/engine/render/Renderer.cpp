@@ -53,7 +53,7 @@ void Renderer::Submit() {
 bool Renderer::DrawIfChanged(const std::function<void()>& nap, bool mustDraw) {
     BuildDrawList();
     // Until the device has started, a frame only has its pictures read.
-    if (_atlas.IsDeviceStarting()) return false;
+    if (!_engine.GetPlatform().graphics.HasStarted()) return false;
     const Color background = _camera ? _camera->Background() : Color{0, 0, 0};
     const bool isSame =
         _list.IsAsSubmitted() && background == _shownBackground && _atlas.Changes() == _shownChanges;
